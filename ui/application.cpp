@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/error_box.h"
+#include "ui/modal.h"
 #include "ui/window_class.h"
 
 namespace ui {
@@ -44,6 +45,7 @@ void Application::Run() {
         BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got <= 0) {
             terminated_ = true;
+            MarkApplicationEnding();
             break;
         }
         Dispatch(msg);
@@ -54,7 +56,11 @@ void Application::ProcessMessages() {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
+            // Left for the loop that ends the program (a plug-in's copy of this layer may be
+            // the one pumping here).
             terminated_ = true;
+            MarkApplicationEnding();
+            PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
         Dispatch(msg);
@@ -64,6 +70,7 @@ void Application::ProcessMessages() {
 void Application::Terminate() {
     if (terminated_) return;
     terminated_ = true;
+    MarkApplicationEnding();
     PostQuitMessage(0);
 }
 

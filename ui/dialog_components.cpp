@@ -29,11 +29,9 @@ std::optional<std::filesystem::path> FileDialog::Execute() {
     request.defaultExt = defaultExt_;
     request.fileName = fileName_;
     request.initialDir = initialDir_;
-    std::optional<FileDialogAnswer> answer;
-    {
-        ModalWindow modal(request.owner);
-        answer = CurrentDialogs().FileDialog(request);
-    }
+    const std::optional<FileDialogAnswer> answer =
+        AskModal(request.owner, std::optional<FileDialogAnswer>(),
+                 [&] { return CurrentDialogs().FileDialog(request); });
     if (!answer) return std::nullopt;
     fileName_ = answer->fileName;
     filterIndex_ = answer->filterIndex;
@@ -46,11 +44,8 @@ ColourDialog::ColourDialog(Form& owner, const Design& design) : Component(design
 
 std::optional<Colour> ColourDialog::Execute() {
     const HWND owner = OwnerWindow(Owner());
-    std::optional<Colour> chosen;
-    {
-        ModalWindow modal(owner);
-        chosen = CurrentDialogs().ColourDialog(owner, colour_);
-    }
+    const std::optional<Colour> chosen = AskModal(
+        owner, std::optional<Colour>(), [&] { return CurrentDialogs().ColourDialog(owner, colour_); });
     if (chosen) colour_ = *chosen;
     return chosen;
 }

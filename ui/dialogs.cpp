@@ -95,8 +95,8 @@ void SetSaveFileNameCall(SaveFileNameCall call) { InstalledSaveCall() = call; }
 
 int ShowMessageBoxOwnedBy(HWND owner, const std::string& text, const std::string& caption,
                           UINT flags) {
-    ModalWindow modal(owner);
-    return CurrentDialogs().ShowMessageBox(owner, text, caption, flags);
+    return AskModal(owner, IDCANCEL,
+                    [&] { return CurrentDialogs().ShowMessageBox(owner, text, caption, flags); });
 }
 
 void ShowMessage(const std::string& text) {

@@ -198,6 +198,8 @@ void Form::Closed() {
 
 int Form::ShowModal() {
     if (Visible() || modal_) throw std::logic_error("Cannot make a visible window modal");
+    // Nothing more is asked once the application is ending.
+    if (ApplicationEnding()) return IDCANCEL;
     modalResult_ = 0;
     modal_ = true;
     {
@@ -211,6 +213,7 @@ int Form::ShowModal() {
             BOOL got = GetMessageW(&msg, nullptr, 0, 0);
             if (got <= 0) {
                 // The application is ending: leave the quit message to the main loop.
+                MarkApplicationEnding();
                 PostQuitMessage(static_cast<int>(msg.wParam));
                 modalResult_ = IDCANCEL;
                 break;
@@ -260,8 +263,10 @@ LRESULT Form::QueryEndSession() {
 
 void Form::EndSession(bool ending) {
     // The process ends once this returns: the close's own steps run now, without asking
-    // again (the query was answered).
-    if (ending) Closed();
+    // again (the query was answered), and every box or dialog still open ends unanswered.
+    if (!ending) return;
+    MarkApplicationEnding();
+    Closed();
 }
 
 void Form::BecomeActiveForm() {
@@ -431,7 +436,10 @@ LRESULT Form::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             // Never the default: it would destroy the window, and forms only hide. A close
             // never runs over a box or dialog the user is answering: it waits for its end.
-            // A modal form is that step itself, and closes.
+            // A modal form is that step itself, and closes. A request that arrives while the
+            // form is asking or closing is that same request: held, it would ask again after
+            // a Cancel.
+            if (closing_) return 0;
             if (modal_ || !HoldWhileModal(msg, wParam, lParam)) Close();
             return 0;
         case WM_TIMER:

@@ -1,12 +1,64 @@
 #include "ui/modal.h"
 
+#include <cstdint>
+
 namespace ui {
 
 namespace {
 
-int& Depth() {
-    static int depth = 0;
-    return depth;
+// The modal state lives in properties of one message-only window of the thread, found by its
+// title, so that every copy of this layer in the process (the program's and each plug-in's)
+// reads and counts the same steps. The window is of a system class: no module's code runs in
+// it, and a plug-in that made it can be unloaded without leaving it a dead window procedure.
+constexpr wchar_t kStateTitle[] = L"ui.ModalState";
+constexpr wchar_t kDepth[] = L"ui.ModalDepth";
+constexpr wchar_t kEnding[] = L"ui.Ending";
+
+bool OfThisThread(HWND w) {
+    return w && IsWindow(w) && GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId();
+}
+
+HWND StateWindow() {
+    static HWND cached = nullptr;
+    if (OfThisThread(cached)) return cached;
+    HWND found = nullptr;
+    while ((found = FindWindowExW(HWND_MESSAGE, found, nullptr, kStateTitle)))
+        if (OfThisThread(found)) return cached = found;
+    cached = CreateWindowExW(0, L"STATIC", kStateTitle, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                             nullptr, nullptr);
+    return cached;
+}
+
+std::intptr_t Read(const wchar_t* name) {
+    HWND state = StateWindow();
+    return state ? reinterpret_cast<std::intptr_t>(GetPropW(state, name)) : 0;
+}
+
+void Write(const wchar_t* name, std::intptr_t value) {
+    HWND state = StateWindow();
+    if (!state) return;
+    if (value)
+        SetPropW(state, name, reinterpret_cast<HANDLE>(value));
+    else
+        RemovePropW(state, name);
+}
+
+// The enabled, visible window with a caption that the step shows: a box or dialog disables
+// its owner and the step the others, so it is the one left taking input.
+HWND StepWindow() {
+    if (HWND dialog = ShownDialog()) return dialog;
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM p) -> BOOL {
+            if (!IsWindowVisible(w) || !IsWindowEnabled(w) ||
+                (GetWindowLongPtrW(w, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
+                return TRUE;
+            *reinterpret_cast<HWND*>(p) = w;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 }  // namespace
@@ -27,9 +79,9 @@ HWND ShownDialog() {
     return found;
 }
 
-ModalStep::ModalStep() { ++Depth(); }
+ModalStep::ModalStep() { Write(kDepth, Read(kDepth) + 1); }
 
-ModalStep::~ModalStep() { --Depth(); }
+ModalStep::~ModalStep() { Write(kDepth, Read(kDepth) - 1); }
 
 ModalWindow::ModalWindow(HWND owner) {
     struct Collect {
@@ -56,14 +108,25 @@ ModalWindow::~ModalWindow() {
 
 bool ModalStepOpen() { return ModalStepOpenAbove(0); }
 
-bool ModalStepOpenAbove(int depth) { return Depth() > depth || ShownDialog() != nullptr; }
+bool ModalStepOpenAbove(int depth) { return ModalDepth() > depth; }
 
-int ModalDepth() { return Depth(); }
+int ModalDepth() { return static_cast<int>(Read(kDepth)); }
+
+void MarkApplicationEnding() { Write(kEnding, 1); }
+
+void ClearApplicationEnding() { Write(kEnding, 0); }
+
+bool ApplicationEnding() {
+    if (Read(kEnding)) return true;
+    // A quit posted by any code of the thread, and not yet taken by the main loop.
+    MSG msg;
+    return PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE | PM_NOYIELD) != FALSE;
+}
 
 void BringModalStepToFront() {
-    if (HWND dialog = ShownDialog()) {
-        SetForegroundWindow(dialog);
-        SetActiveWindow(dialog);
+    if (HWND window = StepWindow()) {
+        SetForegroundWindow(window);
+        SetActiveWindow(window);
     }
 }
 

@@ -14,17 +14,14 @@ namespace {
 constexpr UINT_PTR kTimerId = 1;
 constexpr wchar_t kTimerClass[] = L"UiTimer";
 
+// A tick skipped for a modal step is looked at again this often, not at a short timer's own
+// pace, until the step has ended.
+constexpr UINT kWaitInterval = 100;
+
 LRESULT CALLBACK TimerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_TIMER && wParam == kTimerId) {
-        auto* timer = reinterpret_cast<Timer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-        // A tick already queued when the timer was switched off is dropped. While a modal step
-        // is under way the tick is skipped: the timer fires again (a one-shot timer switches
-        // itself off only in its handler), so its work waits for the step's end instead of
-        // running on top of it. A modal form's own timers are part of its step.
-        const int own = timer && timer->Owner() ? timer->Owner()->ModalLoopDepth() : 0;
-        if (timer && timer->Enabled() && !ModalStepOpenAbove(own)) Guarded([&] {
-                if (timer->OnTimer) timer->OnTimer();
-            });
+        if (auto* timer = reinterpret_cast<Timer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
+            timer->Tick();
         return 0;
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -60,7 +57,27 @@ Timer::~Timer() {
     DestroyWindow(window_);
 }
 
+void Timer::Tick() {
+    // A tick already queued when the timer was switched off is dropped.
+    if (!enabled_) return;
+    // While a modal step is under way the tick is skipped: the timer fires again (a one-shot
+    // timer switches itself off only in its handler), so its work waits for the step's end
+    // instead of running on top of it. A modal form's own timers are part of its step.
+    if (ModalStepOpenAbove(Owner() ? Owner()->ModalLoopDepth() : 0)) {
+        if (!waiting_ && interval_ < static_cast<int>(kWaitInterval)) {
+            waiting_ = true;
+            SetTimer(window_, kTimerId, kWaitInterval, nullptr);
+        }
+        return;
+    }
+    if (waiting_) Update();
+    Guarded([&] {
+        if (OnTimer) OnTimer();
+    });
+}
+
 void Timer::Update() {
+    waiting_ = false;
     KillTimer(window_, kTimerId);
     if (enabled_ && interval_ > 0) SetTimer(window_, kTimerId, static_cast<UINT>(interval_), nullptr);
 }

@@ -25,12 +25,17 @@ public:
 
     std::function<void()> OnTimer;
 
+    // Its WM_TIMER: runs OnTimer unless a modal step keeps it waiting.
+    void Tick();
+
 private:
     void Update();
 
     HWND window_ = nullptr;
     int interval_;
     bool enabled_;
+    // Skipping its ticks for a modal step, at the slower pace of the wait.
+    bool waiting_ = false;
 };
 
 }  // namespace ui

@@ -28,6 +28,9 @@ TComPortRec CaptureRec{};
 
 namespace {
 
+// The full record's save, held while a box or dialog is open.
+constexpr UINT WM_SAVEFULLRECORD = WM_USER + 0x58;
+
 constexpr char kWarning[] = "Warning!";
 
 std::string Numbered(const char* base, int n) { return base + std::to_string(n); }
@@ -126,6 +129,14 @@ LRESULT TForm1::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         // Its box waits for the one the user is answering.
         if (HoldWhileModal(msg, wParam, lParam)) return 0;
         ui::Guarded([&] { WMCaptureFailed(wParam); });
+        return 0;
+    }
+    if (msg == WM_SAVEFULLRECORD) {
+        if (HoldWhileModal(msg, wParam, lParam)) return 0;
+        // The step it waited for may have saved or cleared the record.
+        ui::Guarded([&] {
+            if (RecordUnsaved.load()) SaveRecordAs();
+        });
         return 0;
     }
     if (msg == WM_COUNTERFAILED) {
@@ -358,7 +369,9 @@ void TForm1::Timer1Timer() {
     if (stored.RecordFull) {
         CloseCapturePort(CaptureRec);
         EnableIdleControls(true);
-        SaveRecordAs();
+        // Its save dialog never opens inside a box or dialog the user is answering (the
+        // close's question while reading): it waits for that step's end.
+        if (!HoldWhileModal(WM_SAVEFULLRECORD, 0, 0)) SaveRecordAs();
     }
 }
 

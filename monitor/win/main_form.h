@@ -118,8 +118,8 @@ private:
     bool AskToSaveRecord();
     // The save dialog opened next on the recorded data file's type.
     void OfferRecordFileType();
-    // Yes to replacing an existing file that Save As is about to write.
-    bool ConfirmReplace(const std::filesystem::path& path);
+    // The question before Save As replaces an existing file: IDYES, IDNO, or no answer.
+    int AskToReplace(const std::filesystem::path& path);
 
     ui::ComboBox& comboBox1_;
     ui::Button& button1_;

@@ -28,7 +28,9 @@ namespace {
 constexpr char kUnsavedQuestion[] = "Data not saved. Save to file?";
 constexpr char kWarning[] = "Warning!";
 
-std::string Numbered(const char* base, int n) { return base + std::to_string(n); }
+std::string Numbered(const char* base, int n) {
+    return base + std::to_string(n);
+}
 
 std::string FileNameText(const std::filesystem::path& path) {
     return FileNameOfPath(PathText(path));
@@ -181,11 +183,16 @@ void TForm1::SaveRecordAs() {
         const auto chosen = save.Execute();
         if (!chosen || chosen->empty()) return;
         target = ChooseSaveTarget(*chosen, save.FilterIndex());
-        // An existing file is replaced only after Yes to the one question; No goes back to
-        // the dialog, on the name typed.
+        // An existing file is replaced only after Yes to the one question; the user's No goes
+        // back to the dialog, on the name typed. A box that gives no answer (it failed, or the
+        // program is ending) ends the save with nothing written.
         std::error_code error;
-        if (std::filesystem::exists(target->Path, error) && !ConfirmReplace(target->Path))
+        if (!std::filesystem::exists(target->Path, error)) break;
+        const int answer = AskToReplace(target->Path);
+        if (answer == IDNO)
             target.reset();
+        else if (answer != IDYES)
+            return;
     }
 
     RecordFileSections sections;
@@ -230,12 +237,11 @@ void TForm1::OfferRecordFileType() {
     save.SetDefaultExt("vmr");
 }
 
-bool TForm1::ConfirmReplace(const std::filesystem::path& path) {
+int TForm1::AskToReplace(const std::filesystem::path& path) {
     // The one question before a file is replaced, worded as the save dialog's own (which is
     // not asked: its default is Yes). No is the default, so Enter replaces nothing.
     const std::string text = FileNameText(path) + " already exists.\nDo you want to replace it?";
-    return ui::ShowMessageBox(text, "Confirm Save As", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
-           IDYES;
+    return ui::ShowMessageBox(text, "Confirm Save As", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
 }
 
 }  // namespace velmorant

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "monitor/core/frame_record.h"
+#include "monitor/core/settings_file.h"
 #include "monitor/win/capture_port.h"
 #include "monitor/win/main_form.h"
 #include "monitor/win/program_state.h"
@@ -18,7 +20,9 @@
 #include "tests/win/main_window_fixture.h"
 #include "tests/win/pump.h"
 #include "tests/win/recording_support.h"
+#include "ui/modal.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/program_environment.h"
 
 using namespace velmorant;
 using namespace velmorant::test;
@@ -33,8 +37,12 @@ class HoldingForm : public TForm1 {
 public:
     bool holding = false;
     std::vector<std::pair<WPARAM, LPARAM>> held;
-    void HandOn() {
-        for (const auto& [w, l] : std::exchange(held, {})) TForm1::WindowProc(WM_EDGELIST, w, l);
+    void HandOn(std::size_t count = SIZE_MAX) {
+        for (; count > 0 && !held.empty(); --count) {
+            const auto [w, l] = held.front();
+            held.erase(held.begin());
+            TForm1::WindowProc(WM_EDGELIST, w, l);
+        }
     }
 
 protected:
@@ -219,4 +227,121 @@ TEST_F(MainFormModalTest, PlaybackAndQueuedFramesWaitOutTheSaveDialog) {
     EXPECT_EQ(FramesIn(saved), Frames());
     EXPECT_FALSE(RecordUnsaved.load());
     dialogs.whileOpen = nullptr;
+}
+
+// A second close request while the close is asking (the user clicks Close again, or End task
+// after the taskbar's Close) is that same request: Cancel keeps the program open and nothing
+// is asked again.
+TEST_F(MainFormModalTest, ASecondCloseRequestDuringTheClosesQuestionIsTheSameRequest) {
+    using Files = std::deque<std::optional<ui::FileDialogAnswer>>;
+    struct Case {
+        const char* what;
+        std::deque<int> answers;
+        Files files;
+        std::size_t dialogs;
+    };
+    const Case cases[] = {
+        {"the question cancelled", {IDCANCEL}, {}, 0},
+        {"Yes, then Save As cancelled", {IDYES}, Files{std::nullopt}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        form->Show();
+        OpenCarAAndDeleteAFrame();
+        dialogs.boxes.clear();
+        dialogs.fileRequests.clear();
+        dialogs.answers = c.answers;
+        dialogs.fileAnswers = c.files;
+        dialogs.whileOpen = [&] {
+            PostMessageW(form->Handle(), WM_CLOSE, 0, 0);
+            SendMessageW(form->Handle(), WM_CLOSE, 0, 0);
+            PumpFor(150);
+        };
+        SendMessageW(form->Handle(), WM_CLOSE, 0, 0);
+        dialogs.whileOpen = nullptr;
+        PumpFor(400);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{kUnsaved});
+        EXPECT_EQ(dialogs.fileRequests.size(), c.dialogs);
+        EXPECT_TRUE(IsWindowVisible(form->Handle()));
+        EXPECT_EQ(Frames(), 8);
+        EXPECT_TRUE(RecordUnsaved.load());
+    }
+}
+
+// Only the user's No to the replace question goes back to the dialog: a box that fails or
+// ends without an answer ends the save with nothing written, however often the dialog would
+// offer the same name.
+TEST_F(MainFormModalTest, AReplaceQuestionWithoutAnAnswerEndsTheSave) {
+    OpenCarAAndDeleteAFrame();
+    for (const int answer : {0, IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer);
+        dialogs.boxes.clear();
+        dialogs.fileRequests.clear();
+        dialogs.answers = {answer};
+        dialogs.fileAnswers.assign(5, ui::FileDialogAnswer{carA, 1});
+        Get<ui::MenuItem>("N3").Click();
+        EXPECT_EQ(dialogs.fileRequests.size(), 1u);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{kReplace});
+        EXPECT_EQ(FramesIn(carA), 9);
+        EXPECT_TRUE(RecordUnsaved.load());
+    }
+}
+
+// When the record fills up while a box is open (the close's question during a reading), the
+// reading stops at once, but the full record's save dialog waits for the box: it comes
+// afterwards, once, and not at all when the answer saved or cleared the record.
+TEST_F(MainFormModalTest, TheFullRecordsSaveWaitsForTheOpenBox) {
+    struct Case {
+        const char* what;
+        int answer;
+        std::size_t dialogsAfter;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"Cancel", IDCANCEL, 1, false},
+        {"No", IDNO, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->Show();
+        RecordUnsaved = false;
+        line.events = SynthesizeStream(std::vector<EcuFrame>(4), {});
+        Holding().holding = true;
+        Get<ui::Button>("Button1").Click();
+        car->Memo2().SetLines({"Причина"});
+        PumpUntil([&] { return Holding().held.size() >= 4; });
+        ASSERT_GE(Holding().held.size(), 4u);
+        Holding().holding = false;
+        FrameCount = kMaxFrames - 1;
+        Holding().HandOn(1);
+        // As the reading thread marks it for every frame after the first.
+        RecordUnsaved = true;
+        ASSERT_FALSE(form->ReadingStopped());
+        dialogs.boxes.clear();
+        dialogs.fileRequests.clear();
+        dialogs.answers = {c.answer};
+        std::size_t dialogsInside = 99, boxesInside = 99;
+        bool stoppedInside = false, inside = false;
+        dialogs.whileOpen = [&] {
+            if (std::exchange(inside, true)) return;
+            Holding().HandOn();  // the frame that fills the record, and one after it
+            PumpFor(300);
+            dialogsInside = dialogs.fileRequests.size();
+            boxesInside = dialogs.boxes.size();
+            stoppedInside = form->ReadingStopped() && !CapturePortOpen(CaptureRec);
+        };
+        SendMessageW(form->Handle(), WM_CLOSE, 0, 0);
+        PumpFor(400);
+        dialogs.whileOpen = nullptr;
+        EXPECT_EQ(dialogsInside, 0u);
+        EXPECT_EQ(boxesInside, 1u);
+        EXPECT_TRUE(stoppedInside);
+        EXPECT_EQ(dialogs.fileRequests.size(), c.dialogsAfter);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{kUnsaved});
+        EXPECT_EQ(!IsWindowVisible(form->Handle()), c.closed);
+        if (!c.closed) {
+            EXPECT_EQ(Frames(), kMaxFrames);
+        }
+    }
 }

@@ -7,15 +7,21 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "monitor/win/main_form.h"
+#include "monitor/core/settings_file.h"
 #include "monitor/win/program_forms.h"
+#include "monitor/win/program_state.h"
 #include "tests/win/program_folder.h"
 #include "tests/win/program_windows_fixture.h"
 #include "tests/win/pump.h"
+#include "tests/win/recording_support.h"
 #include "tests/win/window_text.h"
 #include "ui/application.h"
+#include "ui/button.h"
 #include "ui/menu.h"
+#include "ui/modal.h"
 
 using namespace velmorant;
 
@@ -121,6 +127,49 @@ TEST_F(ProgramStartTest, AWindowThatCannotBeCreatedEndsTheStartInTheErrorBox) {
         EXPECT_EQ(Forms.Form3, nullptr) << c.text;
         EXPECT_TRUE(test::WindowsCaptioned("Velmorant").empty()) << c.text;
     }
+}
+
+// The Windows session ending while Save As is open ends every modal step and the program:
+// the dialog's answer (Wine's dialog can hand back the name offered when the quit ends it)
+// saves nothing, no box is asked afterwards, the close's steps run (settings written), the
+// message loop ends within seconds and no recording is touched. (Last: the program ends.)
+TEST_F(ProgramStartTest, TheSessionsEndDuringSaveAsEndsTheProgram) {
+    test::ProgramFolder folder("velmorant_program_start_session_end");
+    const auto carA = folder.folder / "carA.vmr";
+    test::WriteTestRecording(carA, 9);
+    TForm1* main = StartProgram();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->LoadRecordFile(carA));
+    main->Get<ui::Button>("Button5").Click();
+    ASSERT_TRUE(RecordUnsaved.load());
+    dialogs.boxes.clear();
+    dialogs.fileAnswers.assign(5, ui::FileDialogAnswer{carA, 1});
+    bool ended = false;
+    dialogs.whileOpen = [&] {
+        if (!std::exchange(ended, true)) SendMessageW(main->Handle(), WM_ENDSESSION, TRUE, 0);
+    };
+    PostMessageW(main->Handle(), WM_COMMAND,
+                 MAKEWPARAM(main->Get<ui::MenuItem>("N3").Command(), 0), 0);
+    static bool watchdog;
+    watchdog = false;
+    SetTimer(nullptr, 0, 10'000, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        watchdog = true;
+        PostQuitMessage(0);
+    });
+    const DWORD start = GetTickCount();
+    ui::App().Run();
+    const DWORD took = GetTickCount() - start;
+    dialogs.whileOpen = nullptr;
+
+    EXPECT_FALSE(watchdog);
+    EXPECT_LT(took, 5000u);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(test::FramesIn(carA), 9);
+    EXPECT_TRUE(std::filesystem::exists(SettingsPathOf(folder.ExecutablePath())));
+    ui::ClearApplicationEnding();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "monitor/core/ini_file.h"
 #include "monitor/core/settings_file.h"
 #include "monitor/win/main_form.h"
+#include "monitor/win/program_state.h"
 #include "monitor/win/serial_api.h"
 #include "tests/win/activation_support.h"
+#include "tests/win/recording_support.h"
 #include "tests/win/scripted_line.h"
 #include "tests/win/window_text.h"
 #include "ui/application.h"
@@ -25,6 +28,7 @@
 
 using namespace velmorant;
 using velmorant::test::PumpFor;
+using velmorant::test::PumpUntil;
 using velmorant::test::WindowsCaptioned;
 
 namespace {
@@ -46,6 +50,18 @@ void PressEsc(HWND window) {
     PostMessageW(target, WM_KEYDOWN, VK_ESCAPE, 1);
     PostMessageW(target, WM_CHAR, 27, 1);
     PumpFor(100);
+}
+
+// Runs `work` once after `ms`, from whatever message loop runs then (a modal window's own),
+// through a plain thread timer: the program's own timers wait for a modal step, and this one
+// looks from inside it.
+void LookFromInside(UINT ms, std::function<void()> work) {
+    static std::function<void()> pending;
+    pending = std::move(work);
+    SetTimer(nullptr, 0, ms, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        if (auto run = std::exchange(pending, nullptr)) run();
+    });
 }
 
 class ViewerPluginTest : public ::testing::Test {
@@ -134,9 +150,7 @@ TEST_F(ViewerPluginTest, AboutWindowShowsTheVersionLineAndClosesOnEsc) {
     std::string version;
     bool visible = false;
     SIZE client{};
-    ui::Timer look(nullptr, "Look", 300, false);
-    look.OnTimer = [&] {
-        look.SetEnabled(false);
+    LookFromInside(300, [&] {
         auto found = WindowsCaptioned("About");
         if (found.size() != 1) return;
         HWND window = found[0];
@@ -147,8 +161,7 @@ TEST_F(ViewerPluginTest, AboutWindowShowsTheVersionLineAndClosesOnEsc) {
         for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             if (WindowText(child).rfind("Version", 0) == 0) version = WindowText(child);
         PostMessageW(window, WM_CHAR, 27, 1);
-    };
-    look.SetEnabled(true);
+    });
     PostMessageW(viewer, WM_COMMAND, MAKEWPARAM(about, 0), 0);
     PumpFor(800);
 
@@ -161,6 +174,59 @@ TEST_F(ViewerPluginTest, AboutWindowShowsTheVersionLineAndClosesOnEsc) {
     EXPECT_FALSE(IsWindowVisible(found[0]));
     EXPECT_TRUE(IsWindowEnabled(viewer));
     PressEsc(viewer);
+}
+
+// Viewer links its own copy of the window layer, yet its modal windows are modal steps of the
+// program: while its About is open a close request of the main window (End task) waits, asks
+// nothing and closes nothing, and the program's timers wait; afterwards the close asks its
+// question once.
+TEST_F(ViewerPluginTest, ViewersModalWindowHoldsTheProgramsCloseAndTimers) {
+    const auto file = std::filesystem::temp_directory_path() / "velmorant_viewer_modal.vmr";
+    test::WriteTestRecording(file, 9);
+    ASSERT_TRUE(main->LoadRecordFile(file));
+    main->Get<ui::Button>("Button5").Click();
+    ASSERT_TRUE(RecordUnsaved.load());
+    int ticks = 0;
+    ui::Timer timer(nullptr, "Counting", 20, true);
+    timer.OnTimer = [&] { ++ticks; };
+    dialogs->boxes.clear();
+
+    ChooseViewCommand();
+    HWND viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    const UINT about = GetMenuItemID(GetSubMenu(GetMenu(viewer), 1), 0);
+    bool aboutOpen = false;
+    bool mainShown = false;
+    std::size_t boxesInside = 99;
+    int ticksInside = -1;
+    LookFromInside(300, [&] {
+        auto found = WindowsCaptioned("About");
+        if (found.size() != 1 || !IsWindowVisible(found[0])) return;
+        aboutOpen = true;
+        const int before = ticks;
+        PostMessageW(main->Handle(), WM_CLOSE, 0, 0);
+        PumpFor(400);
+        boxesInside = dialogs->boxes.size();
+        mainShown = IsWindowVisible(main->Handle());
+        ticksInside = ticks - before;
+        PostMessageW(found[0], WM_CHAR, 27, 1);
+    });
+    PostMessageW(viewer, WM_COMMAND, MAKEWPARAM(about, 0), 0);
+    PumpUntil([&] { return !dialogs->boxes.empty(); }, 2500);
+    PumpFor(300);
+
+    ASSERT_TRUE(aboutOpen);
+    EXPECT_EQ(boxesInside, 0u);
+    EXPECT_TRUE(mainShown);
+    EXPECT_EQ(ticksInside, 0);
+    ASSERT_EQ(dialogs->boxes.size(), 1u);  // then the close's question, once (Cancel)
+    EXPECT_EQ(dialogs->boxes[0].text, "Data not saved. Save to file?");
+    EXPECT_TRUE(IsWindowVisible(main->Handle()));
+    EXPECT_GT(ticks, 0);
+    timer.SetEnabled(false);
+    RecordUnsaved = false;
+    PressEsc(viewer);
+    std::filesystem::remove(file);
 }
 
 TEST_F(ViewerPluginTest, ShowingAppliesTheVersionRuleToTheProgramsSettingsFile) {
