@@ -34,7 +34,7 @@ bool TimesReadBack(const TimeLocale& writer) {
         for (const auto& [minute, second] : kMinuteSeconds) {
             const int seconds = hour * 3600 + minute * 60 + second;
             const std::string text = FormatTimeOfDay(45000 + seconds / 86400.0, writer);
-            if (HasControlCharacter(text)) return false;
+            if (HasControlCharacter(text) || !ReadsAlikeUnderEveryLocale(text)) return false;
             for (const TimeLocale& reader : readers) {
                 const std::optional<double> back = ParseTimeOfDay(text, reader);
                 if (!back || std::llround(*back * 86400.0) != seconds) return false;

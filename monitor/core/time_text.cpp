@@ -236,6 +236,26 @@ bool TakeSeparator(std::string_view text, std::size_t& pos, const TimeLocale& lo
     return false;
 }
 
+// Blanks and at most one English marker: a reader takes one of its own designators only where
+// it is longer than the English marker there, and nothing but blanks follows that.
+bool OnlyEnglishMarker(std::string_view s, Marker& marker) {
+    std::size_t pos = 0;
+    while (true) {
+        while (pos < s.size() && IsBlank(s[pos])) ++pos;
+        if (pos == s.size()) return true;
+        if (marker != Marker::None) return false;
+        const std::size_t n = EnglishMarker(s.substr(pos), marker);
+        if (n == 0) return false;
+        pos += n;
+    }
+}
+
+bool TakeCommonSeparator(std::string_view text, std::size_t& pos) {
+    if (pos >= text.size() || (text[pos] != ':' && text[pos] != '.')) return false;
+    ++pos;
+    return true;
+}
+
 }  // namespace
 
 std::string FormatTimeOfDay(double dateTime, const TimeLocale& locale) {
@@ -334,6 +354,22 @@ std::optional<double> ParseTimeOfDay(std::string_view text, const TimeLocale& lo
     }
     if (h > 23 || *minute > 59 || second > 59) return std::nullopt;
     return (h * 3600.0 + *minute * 60.0 + second) / 86400.0;
+}
+
+bool ReadsAlikeUnderEveryLocale(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && !IsDigit(text[pos])) ++pos;
+    const std::string_view before = text.substr(0, pos);
+    const std::optional<int> hour = TakeNumber(text, pos);
+    if (!hour || !TakeCommonSeparator(text, pos) || !TakeNumber(text, pos)) return false;
+    // After the minutes a reader tries its own separator, which may be any text.
+    if (pos < text.size() && (!TakeCommonSeparator(text, pos) || !TakeNumber(text, pos)))
+        return false;
+    Marker marker = Marker::None;
+    if (!OnlyEnglishMarker(before, marker) || !OnlyEnglishMarker(text.substr(pos), marker))
+        return false;
+    // A later hour beside a marker only a 24-hour picture with designators reads.
+    return marker == Marker::None || *hour <= 12;
 }
 
 }  // namespace velmorant

@@ -32,4 +32,12 @@ std::string FormatTimeOfDay(double dateTime, const TimeLocale& locale);
 // the time as a fraction of a day, or nothing when the text is not a time.
 std::optional<double> ParseTimeOfDay(std::string_view text, const TimeLocale& locale);
 
+// Whether ParseTimeOfDay takes `text` for the same time under every locale: hours, minutes and
+// seconds separated by ':' or '.' (or hours and minutes with nothing after them, where a reader
+// tries its own separator), and around them only blanks and at most one English marker, beside
+// hours up to 12. Any other character, a literal's letter or a '.' after the seconds too, may be
+// some locale's designator. Only a reader whose designator for the other half of the day is an
+// English marker with a blank after it ("PM ") could take such a text otherwise.
+bool ReadsAlikeUnderEveryLocale(std::string_view text);
+
 }  // namespace velmorant

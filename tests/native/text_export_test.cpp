@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,12 +140,12 @@ TEST(TextExport, TextsWithSeparatorsOrQuotesStayOneField) {
         EXPECT_EQ(lines[description + i], cases[i].exported);
     }
 
-    // A time whose format holds a ";" keeps the row at 30 fields too.
+    // A time format that holds a ";" (some PC's designator, maybe) writes 24 hours: the row
+    // keeps its 30 fields.
     const TimeLocale semicolon{"H:mm:ss';'", ":", "", ""};
     const std::string row = SplitLines(FormatTextExport(SampleFrames(1), {}, semicolon))[2];
-    const std::string time = FormatTimeOfDay(SampleFrame(1).StoredAt, semicolon);
-    ASSERT_EQ(time.back(), ';');
-    EXPECT_EQ(row.substr(row.size() - time.size() - 3), ";\"" + time + "\"");
+    EXPECT_EQ(std::count(row.begin(), row.end(), ';'), 29);
+    EXPECT_EQ(row.substr(row.rfind(';') + 1), FormatTimeOfDay(SampleFrame(1).StoredAt, {}));
 
     // A time format with a line break leaves none in the row: the time goes in 24 hours.
     const std::string broken =

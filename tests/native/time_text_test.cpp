@@ -140,7 +140,8 @@ TEST(TimeText, FilesWriteAFormatEveryLocaleReads) {
     const Case cases[] = {
         {"ru-RU", {"H:mm:ss", ":", "", ""}, "13:05:07"},
         {"en-US", {"h:mm:ss tt", ":", "AM", "PM"}, "1:05:07 PM"},
-        {"bg-BG", {"H:mm:ss 'ч.'", ":", "", ""}, "13:05:07 ч."},
+        // "ч" is a designator, or its first letter, on some PC.
+        {"bg-BG", {"H:mm:ss 'ч.'", ":", "", ""}, "13:05:07"},
         {"el-GR", {"h:mm:ss tt", ":", "", ""}, "13:05:07"},
         {"el-GR, markers as '?'", {"h:mm:ss tt", ":", "?.?.", "?.?."}, "13:05:07"},
         {"zh-TW", {"tth:mm:ss", ":", "", ""}, "13:05:07"},
@@ -154,6 +155,45 @@ TEST(TimeText, FilesWriteAFormatEveryLocaleReads) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatTimeOfDay(At(13, 5, 7), FileTimeLocale(c.locale)), c.written) << c.name;
+}
+
+// Text that no locale's designators, separators or words can read otherwise.
+TEST(TimeText, TellsTimesEveryLocaleReadsAlike) {
+    const struct {
+        std::string text;
+        bool alike;
+    } cases[] = {
+        {"9:05:07", true},
+        {"09.05.07", true},
+        {"9:05", true},
+        {" 9:05:07 ", true},
+        {"9:05:07 PM", true},
+        {"12:59:59 a. m.", true},
+        {"9:05:07 p", true},
+        {"PM 9:05:07", true},
+        {"PM9:05:07", true},
+        {"0:30:00 AM", true},
+        {"15:00:00 PM", false},  // read by 24-hour pictures with designators only
+        {"9:05 PM", false},      // a reader's separator may be a blank: seconds expected
+        {"9:05 ", false},
+        {"9:05:", false},
+        {"9-05-07", false},
+        {"9:05-07", false},
+        {"9ч05ч07", false},
+        {"9:05:07 ч", false},
+        {"9:05:07 ч.", false},
+        {"9:05:07 дп", false},
+        {"9:05:07 Uhr", false},
+        {"9:05:07.", false},
+        {"9:05:07 a.-", false},
+        {"9:05:07 PMx", false},
+        {"9:05:07 ?", false},
+        {"AM 9:05:07 PM", false},
+        {"-9:05:07", false},
+        {"9:05:07\xA0PM", false},  // a no-break space is no blank to a reader
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadsAlikeUnderEveryLocale(c.text), c.alike) << c.text;
 }
 
 // What one PC writes, another reads, whatever the two pictures.

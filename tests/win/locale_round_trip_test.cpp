@@ -134,9 +134,11 @@ void LocaleRoundTripTest::SaveAndReopen() {
     EXPECT_EQ(shownTime, FormatTimeOfDay(frames[kFrames / 2 - 1].StoredAt, UserLocale.Time));
     EXPECT_EQ(shownTime.find('?'), std::string::npos) << shownTime;
 
-    // The same file under another locale.
-    for (const TimeLocale& other : {TimeLocale{}, TimeLocale{"h:mm:ss tt", ":", "AM", "PM"},
-                                    TimeLocale{"tt h:mm:ss", ":", "", ""}}) {
+    // The same file under another locale, also one whose PM designator begins with the "ч"
+    // of a Bulgarian time.
+    for (const TimeLocale& other :
+         {TimeLocale{}, TimeLocale{"h:mm:ss tt", ":", "AM", "PM"},
+          TimeLocale{"tt h:mm:ss", ":", "", ""}, TimeLocale{"H:mm:ss 'ч.'", ":", "дп", "чп"}}) {
         const RecordFileResult read = ReadRecordFile(saved, other);
         ASSERT_TRUE(read.Ok()) << read.ErrorText;
         for (int k = 0; k < kFrames; ++k)
@@ -168,8 +170,9 @@ TEST_F(LocaleRoundTripTest, SavedRecordingReopensInTheProgramAndInViewer) {
     SaveAndReopen();
 }
 
-// Time settings a user set up himself: a 24-hour clock that still shows its designators, and
-// a literal word that begins with the PM designator's letter.
+// Time settings a user set up himself: a 24-hour clock that still shows its designators, a
+// literal word that begins with the PM designator's letter, and a literal that is another PC's
+// designator's first letter.
 TEST_F(LocaleRoundTripTest, SavedRecordingReopensUnderTheUsersOwnTimeSettings) {
     const struct {
         const wchar_t* picture;
@@ -178,6 +181,7 @@ TEST_F(LocaleRoundTripTest, SavedRecordingReopensUnderTheUsersOwnTimeSettings) {
     } settings[] = {
         {L"H:mm:ss tt", L"ДП", L"ПП"},
         {L"H:mm:ss 'ч.'", L"дп", L"чп"},
+        {L"H:mm:ss 'ч'", L"AM", L"PM"},
     };
     for (const auto& s : settings) {
         UserTimeSettings user{s.picture, s.am, s.pm};
