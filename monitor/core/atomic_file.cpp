@@ -62,8 +62,12 @@ std::filesystem::path DefaultTemporaryPath(const std::filesystem::path& target) 
     const std::size_t suffixLength = suffix.native().size();
     // A long name gives up as much of its end as the suffix takes, so the temporary name is
     // never longer than the target's: wherever the target's name fits, so does this one.
-    if (name.size() + suffixLength > kMaxNameLength)
-        name = NamePrefix(std::move(name), name.size() - suffixLength);
+    // The length is read before the move: which argument is evaluated first is the compiler's
+    // choice, and a moved-from name has none.
+    if (name.size() + suffixLength > kMaxNameLength) {
+        const std::size_t kept = name.size() - suffixLength;
+        name = NamePrefix(std::move(name), kept);
+    }
     return target.parent_path() / (name + suffix.native());
 }
 
