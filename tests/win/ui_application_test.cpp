@@ -180,6 +180,43 @@ TEST_F(ApplicationTest, CloseRequestsAndTimersWaitForTheModalStep) {
     second->timer.OnTimer = nullptr;
 }
 
+// A short timer that comes due during a modal step waits at a slow pace: its window is
+// looked at about ten times a second, not at the timer's own 10 ms, and it fires once when
+// the step has ended.
+TEST_F(ApplicationTest, ATimerWaitingForAModalStepLooksTenTimesASecond) {
+    ui::Timer timer(nullptr, "Short", 10, false);
+    int ticks = 0;
+    timer.OnTimer = [&] {
+        timer.SetEnabled(false);
+        ++ticks;
+    };
+    static int looks;
+    looks = 0;
+    const HHOOK hook = SetWindowsHookExW(
+        WH_GETMESSAGE,
+        [](int code, WPARAM removed, LPARAM lParam) -> LRESULT {
+            const MSG& m = *reinterpret_cast<MSG*>(lParam);
+            wchar_t name[16] = {};
+            if (code == HC_ACTION && removed == PM_REMOVE && m.message == WM_TIMER &&
+                GetClassNameW(m.hwnd, name, 16) && lstrcmpW(name, L"UiTimer") == 0)
+                ++looks;
+            return CallNextHookEx(nullptr, code, removed, lParam);
+        },
+        nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    {
+        ui::ModalStep step;
+        timer.SetEnabled(true);
+        PumpFor(1000);
+    }
+    const int whileWaiting = looks;
+    PumpUntil([&] { return ticks > 0; }, 1000);
+    PumpFor(100);
+    UnhookWindowsHookEx(hook);
+    EXPECT_LE(whileWaiting, 15);
+    EXPECT_EQ(ticks, 1);
+}
+
 // A close request that arrives while the form is already asking (its question pumps
 // messages) is the same request, not a second question or a second close.
 TEST_F(ApplicationTest, ACloseRequestWhileClosingIsTheSameRequest) {
