@@ -73,12 +73,17 @@ std::string OnOneLine(std::string_view text) {
     return out;
 }
 
+std::string QuotedValue(std::string_view value) {
+    if (value.size() <= kMaxQuotedLength) return std::string(value);
+    return std::string(value.substr(0, kMaxQuotedLength)) + "...";
+}
+
 std::string NotAnIntegerText(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return "'" + QuotedValue(text) + "' is not a valid integer value";
 }
 
 std::string NotATimeText(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid time";
+    return "'" + QuotedValue(text) + "' is not a valid time";
 }
 
 }  // namespace velmorant

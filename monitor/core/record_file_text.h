@@ -21,7 +21,16 @@ std::vector<std::string> LinesOf(std::string_view text);
 // on one line of a file must not carry a break into it.
 std::string OnOneLine(std::string_view text);
 
-// The texts a failed conversion shows.
+// The most of a value from a file that a shown text quotes.
+inline constexpr std::size_t kMaxQuotedLength = 40;
+// A value as a box, panel, status bar or caption quotes it: whole up to kMaxQuotedLength
+// characters, else its first kMaxQuotedLength and "...". A file's line may be megabytes long,
+// and a message box measures its whole text before it shows (Wine's takes minutes for 16 MiB
+// and grows past the screen). Texts are CP1251, one byte a character, so the cut falls between
+// characters.
+std::string QuotedValue(std::string_view value);
+
+// The texts a failed conversion shows, quoting the value.
 std::string NotAnIntegerText(std::string_view text);
 std::string NotATimeText(std::string_view text);
 

@@ -3,9 +3,11 @@
 // up to the windows painted, and the same files in a Viewer pane; times a start whose settings
 // file holds long car-description defaults, up to the parameter list shown. Checks that what
 // opens comes back as written, or that the file is refused with one box, and prints the
-// process's peak memory (run one case alone for its own peak).
+// process's peak memory (run one case alone for its own peak). Files refused for a line that
+// does not convert, 16 MiB long, show how long the box takes to come.
 // Arguments: the names of the cases to run (all when none); "viewer:" before a file case's
-// name runs it in the Viewer pane only.
+// name runs it in the Viewer pane only; "--real-boxes" shows each box as the real message box
+// (answered with OK as soon as it is visible) and prints when it came and its size.
 #include <windows.h>
 // After windows.h, whose types it uses.
 #include <psapi.h>
@@ -13,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,6 +29,8 @@
 #include "monitor/win/program_forms.h"
 #include "monitor/win/program_state.h"
 #include "monitor/win/serial_api.h"
+#include "tests/support/long_bad_line.h"
+#include "tests/win/real_box.h"
 #include "tests/win/scripted_line.h"
 #include "ui/application.h"
 #include "ui/edit.h"
@@ -35,6 +38,7 @@
 #include "ui/program_environment.h"
 #include "ui/scripted_dialogs.h"
 #include "viewer/pane.h"
+#include "viewer/viewer_error.h"
 #include "viewer/viewer_form.h"
 
 using namespace velmorant;
@@ -139,6 +143,19 @@ std::vector<FileCase> FileCases() {
              return shortLines;
          })},
         {"line-ends-16MiB", LineEndsAtTheReadCap},
+        // The frame count, and the first frame's time (the last line of its block).
+        {"count-16MiB",
+         [] {
+             return FileContent{{}, test::FileWithLongBadLine(test::kCountLine)};
+         }},
+        {"time-16MiB",
+         [] {
+             return FileContent{{}, test::FileWithLongBadLine(test::kTimeLine)};
+         }},
+        {"bookmark-16MiB",
+         [] {
+             return FileContent{{}, test::FileWithLongBadLine(2 + kFrameBlockLines + 75)};
+         }},
         {"car-9x255", sections(WithCarFields, 255)},
         {"car-9x1K", sections(WithCarFields, 1 << 10)},
         {"car-9x10K", sections(WithCarFields, 10'000)},
@@ -164,11 +181,20 @@ const StartCase kStartCases[] = {
     {"start-koment-1M", 1'000'000},
 };
 
-bool Wanted(int argc, char** argv, const std::string& name) {
-    if (argc < 2) return true;
-    for (int i = 1; i < argc; ++i)
-        if (name == argv[i]) return true;
+constexpr char kRealBoxes[] = "--real-boxes";
+
+bool Wanted(const std::vector<std::string>& names, const std::string& name) {
+    if (names.empty()) return true;
+    for (const std::string& n : names)
+        if (name == n) return true;
     return false;
+}
+
+// A box's text as the report quotes it: a long one by its start and length.
+std::string QuotedBoxText(const std::string& text) {
+    constexpr std::size_t kShown = 100;
+    if (text.size() <= kShown) return '"' + text + '"';
+    return '"' + text.substr(0, kShown) + "...\" (" + std::to_string(text.size()) + " characters)";
 }
 
 std::vector<std::string> ListItems(TForm1& main, int list) {
@@ -225,12 +251,30 @@ int RunStartCase(const StartCase& c, ui::ScriptedDialogs& dialogs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::vector<std::string> names;
+    bool realBoxes = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], kRealBoxes) == 0)
+            realBoxes = true;
+        else
+            names.emplace_back(argv[i]);
+    }
     test::ScriptedLine line;
     SetSerialApi(&line);
     ui::ScriptedDialogs dialogs;
+    // The real box, seen from the start of the case.
+    Clock::time_point caseStart;
+    std::vector<test::SeenBox> seenBoxes;
+    if (realBoxes)
+        dialogs.whileOpen = [&] {
+            if (dialogs.boxes.empty()) return;
+            const auto& box = dialogs.boxes.back();
+            seenBoxes.push_back(
+                test::ShowRealBox(GetActiveWindow(), box.text, box.caption, box.flags));
+        };
     int failures = 0;
     for (const StartCase& c : kStartCases)
-        if (Wanted(argc, argv, c.name)) failures += RunStartCase(c, dialogs);
+        if (Wanted(names, c.name)) failures += RunStartCase(c, dialogs);
 
     TForm1& main = CreateProgramForms();
     main.Show();
@@ -242,8 +286,8 @@ int main(int argc, char** argv) {
 
     const auto dir = std::filesystem::temp_directory_path();
     for (const FileCase& c : FileCases()) {
-        const bool inMain = Wanted(argc, argv, c.name);
-        const bool inViewer = argc < 2 || Wanted(argc, argv, std::string("viewer:") + c.name);
+        const bool inMain = Wanted(names, c.name);
+        const bool inViewer = names.empty() || Wanted(names, std::string("viewer:") + c.name);
         if (!inMain && !inViewer) continue;
 
         const FileContent file = c.make();
@@ -258,7 +302,20 @@ int main(int argc, char** argv) {
                         static_cast<double>(bytes) / 1024, read ? "opened" : "not opened", seconds,
                         PeakMegabytes());
             if (read) std::printf(", %s", kept ? "texts kept and shown" : "TEXTS DIFFER");
-            for (const auto& box : dialogs.boxes) std::printf(", box \"%s\"", box.text.c_str());
+            for (const auto& box : dialogs.boxes)
+                std::printf(", box %s", QuotedBoxText(box.text).c_str());
+            for (const test::SeenBox& seen : seenBoxes) {
+                if (!seen.appeared) {
+                    std::printf(", real box NOT SEEN");
+                    continue;
+                }
+                std::printf(
+                    ", real box shown after %.3f s, %d x %d px at (%ld, %ld) %s, OK button "
+                    "at (%ld, %ld) %s",
+                    Seconds(seen.shownAt - caseStart), seen.Width(), seen.Height(), seen.box.left,
+                    seen.box.top, seen.BoxOnScreen() ? "on the screen" : "NOT WHOLLY ON THE SCREEN",
+                    seen.ok.left, seen.ok.top, seen.OkOnScreen() ? "shown" : "NOT SHOWN");
+            }
             std::printf("\n");
             std::fflush(stdout);
             if (read ? !kept : dialogs.boxes.size() != 1) ++failures;
@@ -269,8 +326,12 @@ int main(int argc, char** argv) {
             car.Memo1().Clear();
             ui::ProcessMessages();
             dialogs.boxes.clear();
-            const auto start = Clock::now();
-            const bool read = main.LoadRecordFile(path);
+            seenBoxes.clear();
+            const auto start = caseStart = Clock::now();
+            bool read = false;
+            // The program's barrier, as around the "View" command: what the reading throws
+            // ends in the standard error box.
+            ui::Guarded([&] { read = main.LoadRecordFile(path); });
             ui::ProcessMessages();
             UpdateWindow(main.Handle());
             UpdateWindow(car.Handle());
@@ -284,14 +345,12 @@ int main(int argc, char** argv) {
         }
         if (inViewer) {
             dialogs.boxes.clear();
-            const auto start = Clock::now();
+            seenBoxes.clear();
+            const auto start = caseStart = Clock::now();
             bool read = false;
-            // The pane's handlers show what it throws in the library's box.
-            try {
-                read = pane.LoadRecordFile(path);
-            } catch (const std::exception& e) {
-                dialogs.boxes.push_back({.text = e.what()});
-            }
+            // Viewer's barrier, as around its "View first file": what the pane throws ends in
+            // Viewer's error box.
+            viewer::Guarded([&] { read = pane.LoadRecordFile(path); });
             ui::ProcessMessages();
             UpdateWindow(viewerWindow.Handle());
             const double seconds = Seconds(Clock::now() - start);

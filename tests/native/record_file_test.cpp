@@ -280,6 +280,45 @@ TEST(RecordFile, LinesThatDoNotConvert) {
     EXPECT_EQ(Parse(lines).ErrorText, "'' is not a valid integer value");
 }
 
+// A box measures its whole text before it shows: a line of megabytes that does not convert is
+// quoted by its start only, a short one whole as before.
+TEST(RecordFile, ErrorTextsQuoteAtMostTheStartOfTheValue) {
+    const std::string nines(40, '9');
+    const std::string cyrillic(40, '\xC0');  // CP1251: one byte a letter
+    // Makes the file as large as one that is read: the first line, this line, its line end.
+    const std::string countAtTheCap =
+        std::string(kMaxRecordFileBytes - kRecordFileMagic.size() - 5, '9') + "x";
+    struct Case {
+        const char* what;
+        std::size_t line;
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"16 MiB count", 1, countAtTheCap, "'" + nines + "...' is not a valid integer value"},
+        {"16 MiB time", FrameLine(1, 41), std::string(16 << 20, '9') + "x",
+         "'" + nines + "...' is not a valid time"},
+        {"16 MiB comment count", SectionsStart(2) + 75 + 10, std::string(16 << 20, '7') + "x",
+         "'" + std::string(40, '7') + "...' is not a valid integer value"},
+        {"40 characters", FrameLine(2, 7), nines.substr(1) + "x",
+         "'" + nines.substr(1) + "x' is not a valid integer value"},
+        {"41 characters", FrameLine(2, 7), nines + "x",
+         "'" + nines + "...' is not a valid integer value"},
+        {"40 Cyrillic letters", FrameLine(1, 41), cyrillic,
+         "'" + cyrillic + "' is not a valid time"},
+        {"41 Cyrillic letters", FrameLine(1, 41), cyrillic + "\xC1",
+         "'" + cyrillic + "...' is not a valid time"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = BaseLines(2);
+        lines[c.line] = c.text;
+        const RecordFileResult r = Parse(lines);
+        EXPECT_EQ(r.Status, ReadStatus::ConversionError);
+        EXPECT_EQ(r.ErrorText, c.error);
+    }
+}
+
 TEST(RecordFile, ValueLineRules) {
     std::vector<std::string> lines = BaseLines(1);
     lines[FrameLine(1, 1)] = "256";  // low 8 bits

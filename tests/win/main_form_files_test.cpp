@@ -2,10 +2,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,15 @@
 #include "monitor/win/program_state.h"
 #include "tests/win/clipboard.h"
 #include "tests/support/ecu_stream.h"
+#include "tests/support/long_bad_line.h"
 #include "tests/win/main_window_fixture.h"
 #include "tests/win/pump.h"
+#include "tests/win/real_box.h"
 #include "tests/win/recording_support.h"
 #include "tests/win/scripted_line.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/error_box.h"
 #include "ui/modal.h"
 #include "ui/scripted_dialogs.h"
 
@@ -111,6 +116,54 @@ TEST_F(MainFormFilesTest, HugeFileIsUnknownFormatWithoutBeingRead) {
     EXPECT_LT(GetTickCount() - start, 2000u);
     EXPECT_EQ(Status(), "Unknown file format");
     EXPECT_EQ(Get<ui::ScrollBar>("ScrollBar1").Max(), 4);
+}
+
+// A 16 MiB line that does not convert (the frame count, a time), opened through "View": the
+// record is kept and the real error box comes at once, quoting only the start of the line, and
+// fits the screen. A box quoting the whole line took Wine minutes, and lay above the screen.
+TEST_F(MainFormFilesTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheScreen) {
+    ASSERT_TRUE(form->LoadRecordFile(Recording("source.vmr", 4)));
+    const std::string nines(40, '9');
+    struct Case {
+        const char* what;
+        std::size_t line;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"frame count", kCountLine, "'" + nines + "...' is not a valid integer value."},
+        {"time", kTimeLine, "'" + nines + "...' is not a valid time."},
+    };
+    std::optional<SeenBox> seen;
+    // The error box, not the file dialog before it, is shown for real.
+    dialogs.whileOpen = [&] {
+        if (dialogs.boxes.empty() || seen) return;
+        const auto& box = dialogs.boxes.back();
+        // A text of megabytes would hold the real box for minutes: its length fails below.
+        if (box.text.size() <= 200)
+            seen = ShowRealBox(form->Handle(), box.text, box.caption, box.flags,
+                               std::chrono::seconds(10));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto bad = File("bad.vmr");
+        std::ofstream(bad, std::ios::binary) << FileWithLongBadLine(c.line);
+        dialogs.boxes.clear();
+        seen.reset();
+        dialogs.fileAnswers = {ui::FileDialogAnswer{bad, 1}};
+        const auto start = std::chrono::steady_clock::now();
+        // As the command through the window's dispatch point: the error ends in the error box.
+        ui::Guarded([&] { Get<ui::MenuItem>("N2").Click(); });
+        const auto refused = std::chrono::steady_clock::now() - start;
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, c.box);
+        EXPECT_LT(refused, std::chrono::seconds(1));
+        ASSERT_TRUE(seen && seen->appeared);
+        EXPECT_LT(seen->shownAt - start, std::chrono::seconds(1));
+        EXPECT_TRUE(seen->BoxOnScreen());
+        EXPECT_TRUE(seen->OkOnScreen());
+        EXPECT_EQ(Get<ui::ScrollBar>("ScrollBar1").Max(), 4);
+    }
+    dialogs.whileOpen = nullptr;
 }
 
 // Save As starts on the current file's name, whether the file came through "View", the

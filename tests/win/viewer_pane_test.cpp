@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "monitor/core/parameter_rows.h"
 #include "monitor/core/record_file_writer.h"
+#include "tests/support/long_bad_line.h"
 #include "tests/win/activation_support.h"
 #include "tests/win/default_chart_support.h"
 #include "tests/win/program_folder.h"
+#include "tests/win/real_box.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -266,6 +270,53 @@ TEST_F(ViewerPaneTest, FilesThatFailKeepThePaneAsItWas) {
         // The file the pane shows stays the one it remembers.
         EXPECT_EQ(form->PathA().filename(), "good.vmr");
     }
+}
+
+// A 16 MiB line that does not convert: the pane keeps its file and Viewer's real error box
+// comes at once, quoting only the start of the line, and fits the screen.
+TEST_F(ViewerPaneTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheScreen) {
+    Pane& pane = form->PaneA();
+    Open(pane, Write("good.vmr", Frames(10, 30)));
+    const std::string nines(40, '9');
+    struct Case {
+        const char* what;
+        std::size_t line;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"frame count", test::kCountLine, "'" + nines + "...' is not a valid integer value."},
+        {"time", test::kTimeLine, "'" + nines + "...' is not a valid time."},
+    };
+    std::optional<test::SeenBox> seen;
+    // The error box, not the file dialog before it, is shown for real.
+    dialogs.whileOpen = [&] {
+        if (dialogs.boxes.empty() || seen) return;
+        const auto& box = dialogs.boxes.back();
+        // A text of megabytes would hold the real box for minutes: its length fails below.
+        if (box.text.size() <= 200)
+            seen = test::ShowRealBox(form->Handle(), box.text, box.caption, box.flags,
+                                     std::chrono::seconds(10));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto bad = WriteText("bad.vmr", test::FileWithLongBadLine(c.line));
+        dialogs.boxes.clear();
+        seen.reset();
+        const auto start = std::chrono::steady_clock::now();
+        Open(pane, bad);
+        const auto refused = std::chrono::steady_clock::now() - start;
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, c.box);
+        EXPECT_EQ(dialogs.boxes[0].caption, "Viewer");
+        EXPECT_LT(refused, std::chrono::seconds(1));
+        ASSERT_TRUE(seen && seen->appeared);
+        EXPECT_LT(seen->shownAt - start, std::chrono::seconds(1));
+        EXPECT_TRUE(seen->BoxOnScreen());
+        EXPECT_TRUE(seen->OkOnScreen());
+        EXPECT_EQ(pane.FrameTotal(), 10);
+        EXPECT_EQ(Status(0), "good.vmr");
+    }
+    dialogs.whileOpen = nullptr;
 }
 
 TEST_F(ViewerPaneTest, AFileThatFailedIsNotTheOneReadAgainOnShowing) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "monitor/core/record_file.h"
+
+namespace velmorant::test {
+
+// Lines (0-based) of a one-frame recording: the frame count, and the frame's time, the last
+// line of its block.
+inline constexpr std::size_t kCountLine = 1;
+inline constexpr std::size_t kTimeLine = 1 + kFrameBlockLines;
+
+// A one-frame recording cut after line `line`, which is a run of "9" ending in "x" (no
+// conversion takes it) that makes the file as large as a file that is read: 16 MiB.
+std::string FileWithLongBadLine(std::size_t line);
+
+}  // namespace velmorant::test

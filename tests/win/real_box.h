@@ -1,0 +1,83 @@
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "ui/text.h"
+
+namespace velmorant::test {
+
+// What a user saw of a real message box: when it appeared, and where it and its OK button were.
+struct SeenBox {
+    bool appeared = false;
+    std::chrono::steady_clock::time_point shownAt;
+    RECT box{};
+    RECT ok{};
+    RECT screen{};
+
+    int Width() const { return box.right - box.left; }
+    int Height() const { return box.bottom - box.top; }
+    static bool Within(const RECT& inner, const RECT& outer) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
+    }
+    bool BoxOnScreen() const { return Within(box, screen); }
+    // A button placed outside its box is not drawn at all.
+    bool OkOnScreen() const { return Within(ok, box) && Within(ok, screen); }
+};
+
+// The visible dialog box (a message box is one) of this process, if any.
+inline HWND VisibleBoxOfThisProcess() {
+    HWND found = nullptr;
+    EnumWindows(
+        [](HWND w, LPARAM p) -> BOOL {
+            DWORD process = 0;
+            GetWindowThreadProcessId(w, &process);
+            wchar_t name[8] = {};
+            if (process != GetCurrentProcessId() || !IsWindowVisible(w) ||
+                !GetClassNameW(w, name, 8) || lstrcmpW(name, L"#32770") != 0)
+                return TRUE;
+            *reinterpret_cast<HWND*>(p) = w;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Shows the real message box, as the program's own dialogs do, and answers it with OK from
+// another thread as soon as it is visible. Waits at most `patience` for it to appear; the box
+// is measured before it shows, so that is where a long text spends its time.
+inline SeenBox ShowRealBox(
+    HWND owner, const std::string& text, const std::string& caption, UINT flags,
+    std::chrono::steady_clock::duration patience = std::chrono::minutes(10)) {
+    SeenBox seen;
+    std::atomic<bool> done{false};
+    std::thread watcher([&] {
+        const auto giveUp = std::chrono::steady_clock::now() + patience;
+        while (!done.load() && std::chrono::steady_clock::now() < giveUp) {
+            if (HWND box = VisibleBoxOfThisProcess()) {
+                seen.shownAt = std::chrono::steady_clock::now();
+                seen.appeared = true;
+                GetWindowRect(box, &seen.box);
+                if (HWND ok = GetDlgItem(box, IDOK)) GetWindowRect(ok, &seen.ok);
+                seen.screen = {
+                    GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                    GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                    GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            Sleep(1);
+        }
+    });
+    MessageBoxW(owner, ui::Cp1251ToWide(text).c_str(), ui::Cp1251ToWide(caption).c_str(), flags);
+    done = true;
+    watcher.join();
+    return seen;
+}
+
+}  // namespace velmorant::test
