@@ -29,6 +29,8 @@ inline constexpr int kCarFieldCount = 9;
 inline constexpr std::size_t kMaxCommentLength = 8192;
 // One car-description field: a model, year or mileage is a few dozen characters at most.
 inline constexpr std::size_t kMaxCarFieldLength = 255;
+// A bookmark, a frame number: a longer line is read as an empty bookmark ("0").
+inline constexpr std::size_t kMaxBookmarkLength = 40;
 
 // The nine car-description texts in file order: car model, engine model, transaxle model,
 // year, mileage, engine type, cylinders, transmission, drive.

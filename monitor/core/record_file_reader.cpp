@@ -117,7 +117,10 @@ RecordFileResult Parse(LineCursor& lines, const TimeLocale& locale) {
         auto& bookmarks = sections.Bookmarks.emplace();
         for (std::string& b : bookmarks) {
             b = lines.Next();
-            if (b.empty()) b = "0";
+            // A bookmark is a frame number: a line far too long for one (a damaged file) is
+            // an empty bookmark, as an empty line is, so no button caption or later save
+            // carries megabytes of it.
+            if (b.empty() || b.size() > kMaxBookmarkLength) b = "0";
         }
     }
     for (auto* comment : {&sections.AdditionalDescription, &sections.ReasonsForDiagnostics}) {

@@ -241,7 +241,11 @@ int TForm1::AskToReplace(const std::filesystem::path& path) {
     // The one question before a file is replaced, worded as the save dialog's own (which is
     // not asked: its default is Yes). No is the default, so Enter replaces nothing.
     const std::string text = FileNameText(path) + " already exists.\nDo you want to replace it?";
-    return ui::ShowMessageBox(text, "Confirm Save As", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+    const int answer =
+        ui::ShowMessageBox(text, "Confirm Save As", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+    // Enter that reaches the box before its dialog manager knows the default button comes back
+    // as OK (seen under Wine): it meant the default, No.
+    return answer == IDOK ? IDNO : answer;
 }
 
 }  // namespace velmorant

@@ -334,6 +334,10 @@ TEST(RecordFile, ValueLineRules) {
     std::size_t bookmarks = SectionsStart(1) + 75;
     lines[bookmarks + 1] = "";
     lines[bookmarks + 2] = "abc";
+    // Longer than any frame number: a damaged line, which no caption or later save carries.
+    lines[bookmarks + 3] = std::string(kMaxBookmarkLength, '7');
+    lines[bookmarks + 4] = std::string(kMaxBookmarkLength + 1, '7');
+    lines[bookmarks + 5] = std::string(16 << 20, '7');
     RecordFileResult r = Parse(lines);
     ASSERT_TRUE(r.Ok()) << r.ErrorText;
     const RecordedFrame& f = r.Content.Frames[0];
@@ -349,6 +353,9 @@ TEST(RecordFile, ValueLineRules) {
     EXPECT_EQ(FormatTimeOfDay(f.StoredAt, kLocale), "13:02:00");
     EXPECT_EQ((*r.Content.Sections.Bookmarks)[1], "0");
     EXPECT_EQ((*r.Content.Sections.Bookmarks)[2], "abc");
+    EXPECT_EQ((*r.Content.Sections.Bookmarks)[3], std::string(kMaxBookmarkLength, '7'));
+    EXPECT_EQ((*r.Content.Sections.Bookmarks)[4], "0");
+    EXPECT_EQ((*r.Content.Sections.Bookmarks)[5], "0");
 }
 
 TEST(RecordFile, CommentCounts) {

@@ -17,4 +17,12 @@ std::string FileWithLongBadLine(std::size_t line) {
     return bytes;
 }
 
+std::vector<LongBadLineCase> LongBadLineCases() {
+    const std::string nines(40, '9');
+    return {
+        {"frame count", kCountLine, "'" + nines + "...' is not a valid integer value."},
+        {"time", kTimeLine, "'" + nines + "...' is not a valid time."},
+    };
+}
+
 }  // namespace velmorant::test

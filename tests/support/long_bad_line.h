@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "monitor/core/record_file.h"
 
@@ -15,5 +16,14 @@ inline constexpr std::size_t kTimeLine = 1 + kFrameBlockLines;
 // A one-frame recording cut after line `line`, which is a run of "9" ending in "x" (no
 // conversion takes it) that makes the file as large as a file that is read: 16 MiB.
 std::string FileWithLongBadLine(std::size_t line);
+
+// The lines such a file is made with, and the box text that refuses each: the start of the
+// line quoted, then "...".
+struct LongBadLineCase {
+    const char* what;
+    std::size_t line;
+    std::string box;
+};
+std::vector<LongBadLineCase> LongBadLineCases();
 
 }  // namespace velmorant::test

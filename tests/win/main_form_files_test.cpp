@@ -123,16 +123,7 @@ TEST_F(MainFormFilesTest, HugeFileIsUnknownFormatWithoutBeingRead) {
 // fits the screen. A box quoting the whole line took Wine minutes, and lay above the screen.
 TEST_F(MainFormFilesTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheScreen) {
     ASSERT_TRUE(form->LoadRecordFile(Recording("source.vmr", 4)));
-    const std::string nines(40, '9');
-    struct Case {
-        const char* what;
-        std::size_t line;
-        std::string box;
-    };
-    const Case cases[] = {
-        {"frame count", kCountLine, "'" + nines + "...' is not a valid integer value."},
-        {"time", kTimeLine, "'" + nines + "...' is not a valid time."},
-    };
+    const auto cases = LongBadLineCases();
     std::optional<SeenBox> seen;
     // The error box, not the file dialog before it, is shown for real.
     dialogs.whileOpen = [&] {
@@ -143,7 +134,7 @@ TEST_F(MainFormFilesTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheSc
             seen = ShowRealBox(form->Handle(), box.text, box.caption, box.flags,
                                std::chrono::seconds(10));
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto bad = File("bad.vmr");
         std::ofstream(bad, std::ios::binary) << FileWithLongBadLine(c.line);
@@ -391,17 +382,21 @@ TEST_F(MainFormFilesTest, EnterTwiceOnAnExistingNameReplacesNothing) {
         // An Enter that answered nothing fails the test instead of leaving the box open.
         if (defaultId && ++ticksAfterEnter == 60) PostMessageW(box, WM_COMMAND, IDNO, 0);
         if (defaultId) return;
+        // The user's key reaches the button that has the focus: the box has it once Wine has
+        // activated it (a key sent to the box before that is answered as OK).
+        HWND focus = GetFocus();
+        if (!focus || !IsChild(box, focus)) return;
+        UINT found = 0;
         for (HWND b = GetWindow(box, GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT))
             if ((GetWindowLongPtrW(b, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-                defaultId = static_cast<UINT>(GetDlgCtrlID(b));
-        if (!defaultId) return;  // not laid out yet
+                found = static_cast<UINT>(GetDlgCtrlID(b));
+        if (!found) return;  // not laid out yet
+        defaultId = found;
         wchar_t text[200] = {};
         GetDlgItemTextW(box, 0xFFFF, text, 200);
         boxText = text;
-        HWND focus = GetFocus();
-        HWND target = focus && IsChild(box, focus) ? focus : box;
-        PostMessageW(target, WM_KEYDOWN, VK_RETURN, 0);
-        PostMessageW(target, WM_KEYUP, VK_RETURN, 0);
+        PostMessageW(focus, WM_KEYDOWN, VK_RETURN, 0);
+        PostMessageW(focus, WM_KEYUP, VK_RETURN, 0);
     });
     Get<ui::MenuItem>("N3").Click();
     KillTimer(nullptr, timer);

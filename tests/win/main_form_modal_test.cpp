@@ -69,6 +69,17 @@ protected:
         ASSERT_TRUE(RecordUnsaved.load());
         ASSERT_EQ(Frames(), 8);
     }
+    // Each case of a table from a fresh car A, with the answers it scripts.
+    void StartAgainWithCarA(std::deque<int> answers,
+                            std::deque<std::optional<ui::FileDialogAnswer>> files) {
+        std::filesystem::remove_all(folder);
+        form->Show();
+        OpenCarAAndDeleteAFrame();
+        dialogs.boxes.clear();
+        dialogs.fileRequests.clear();
+        dialogs.answers = std::move(answers);
+        dialogs.fileAnswers = std::move(files);
+    }
     int Frames() { return Get<ui::ScrollBar>("ScrollBar1").Max(); }
     std::vector<std::string> BoxTexts() {
         std::vector<std::string> texts;
@@ -116,13 +127,7 @@ TEST_F(MainFormModalTest, CloseRequestWaitsForTheOpenBoxOrDialog) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        std::filesystem::remove_all(folder);
-        form->Show();
-        OpenCarAAndDeleteAFrame();
-        dialogs.boxes.clear();
-        dialogs.fileRequests.clear();
-        dialogs.answers = c.answers;
-        dialogs.fileAnswers = c.files;
+        StartAgainWithCarA(c.answers, c.files);
         bool sent = false;
         std::size_t boxesBefore = 0;
         std::size_t boxesAfter = 0;
@@ -246,13 +251,7 @@ TEST_F(MainFormModalTest, ASecondCloseRequestDuringTheClosesQuestionIsTheSameReq
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(folder);
-        form->Show();
-        OpenCarAAndDeleteAFrame();
-        dialogs.boxes.clear();
-        dialogs.fileRequests.clear();
-        dialogs.answers = c.answers;
-        dialogs.fileAnswers = c.files;
+        StartAgainWithCarA(c.answers, c.files);
         dialogs.whileOpen = [&] {
             PostMessageW(form->Handle(), WM_CLOSE, 0, 0);
             SendMessageW(form->Handle(), WM_CLOSE, 0, 0);
@@ -269,20 +268,24 @@ TEST_F(MainFormModalTest, ASecondCloseRequestDuringTheClosesQuestionIsTheSameReq
     }
 }
 
-// Only the user's No to the replace question goes back to the dialog: a box that fails or
-// ends without an answer ends the save with nothing written, however often the dialog would
-// offer the same name.
+// Only the user's No to the replace question goes back to the dialog (Enter answered as OK
+// is the default, No): a box that fails or ends without an answer ends the save with nothing
+// written, however often the dialog would offer the same name.
 TEST_F(MainFormModalTest, AReplaceQuestionWithoutAnAnswerEndsTheSave) {
     OpenCarAAndDeleteAFrame();
-    for (const int answer : {0, IDCANCEL, IDOK}) {
-        SCOPED_TRACE(answer);
+    struct Case {
+        int answer;
+        std::size_t dialogs;  // the second question, unanswered, ends the save
+    };
+    for (const Case& c : {Case{0, 1}, Case{IDCANCEL, 1}, Case{IDOK, 2}, Case{IDNO, 2}}) {
+        SCOPED_TRACE(c.answer);
         dialogs.boxes.clear();
         dialogs.fileRequests.clear();
-        dialogs.answers = {answer};
+        dialogs.answers = {c.answer};
         dialogs.fileAnswers.assign(5, ui::FileDialogAnswer{carA, 1});
         Get<ui::MenuItem>("N3").Click();
-        EXPECT_EQ(dialogs.fileRequests.size(), 1u);
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{kReplace});
+        EXPECT_EQ(dialogs.fileRequests.size(), c.dialogs);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>(c.dialogs, kReplace));
         EXPECT_EQ(FramesIn(carA), 9);
         EXPECT_TRUE(RecordUnsaved.load());
     }

@@ -277,16 +277,7 @@ TEST_F(ViewerPaneTest, FilesThatFailKeepThePaneAsItWas) {
 TEST_F(ViewerPaneTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheScreen) {
     Pane& pane = form->PaneA();
     Open(pane, Write("good.vmr", Frames(10, 30)));
-    const std::string nines(40, '9');
-    struct Case {
-        const char* what;
-        std::size_t line;
-        std::string box;
-    };
-    const Case cases[] = {
-        {"frame count", test::kCountLine, "'" + nines + "...' is not a valid integer value."},
-        {"time", test::kTimeLine, "'" + nines + "...' is not a valid time."},
-    };
+    const auto cases = test::LongBadLineCases();
     std::optional<test::SeenBox> seen;
     // The error box, not the file dialog before it, is shown for real.
     dialogs.whileOpen = [&] {
@@ -297,7 +288,7 @@ TEST_F(ViewerPaneTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheScree
             seen = test::ShowRealBox(form->Handle(), box.text, box.caption, box.flags,
                                      std::chrono::seconds(10));
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto bad = WriteText("bad.vmr", test::FileWithLongBadLine(c.line));
         dialogs.boxes.clear();
