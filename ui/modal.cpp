@@ -43,41 +43,44 @@ void Write(const wchar_t* name, std::intptr_t value) {
         RemovePropW(state, name);
 }
 
-// The enabled, visible window with a caption that the step shows: a box or dialog disables
-// its owner and the step the others, so it is the one left taking input.
-HWND StepWindow() {
-    if (HWND dialog = ShownDialog()) return dialog;
-    HWND found = nullptr;
+// The first of the thread's windows, top first, that is shown, takes input and is `match`.
+HWND FirstWindowTakingInput(bool (*match)(HWND)) {
+    struct Search {
+        bool (*match)(HWND);
+        HWND found;
+    } search{match, nullptr};
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND w, LPARAM p) -> BOOL {
-            if (!IsWindowVisible(w) || !IsWindowEnabled(w) ||
-                (GetWindowLongPtrW(w, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
-                return TRUE;
-            *reinterpret_cast<HWND*>(p) = w;
+            auto* s = reinterpret_cast<Search*>(p);
+            if (!IsWindowVisible(w) || !IsWindowEnabled(w) || !s->match(w)) return TRUE;
+            s->found = w;
             return FALSE;
         },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Message boxes and the common dialogs are of the dialog class.
+bool IsDialog(HWND w) {
+    wchar_t name[8] = {};
+    return GetClassNameW(w, name, 8) && lstrcmpW(name, L"#32770") == 0;
+}
+
+bool HasCaption(HWND w) {
+    return (GetWindowLongPtrW(w, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+}
+
+// The window the step shows: a box or dialog, else a modal form. A box or dialog disables its
+// owner and the step the others, so it is the one left taking input.
+HWND StepWindow() {
+    if (HWND dialog = ShownDialog()) return dialog;
+    return FirstWindowTakingInput(HasCaption);
 }
 
 }  // namespace
 
-HWND ShownDialog() {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM p) -> BOOL {
-            wchar_t name[8] = {};
-            if (!IsWindowVisible(w) || !IsWindowEnabled(w) || !GetClassNameW(w, name, 8) ||
-                lstrcmpW(name, L"#32770") != 0)
-                return TRUE;
-            *reinterpret_cast<HWND*>(p) = w;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
+HWND ShownDialog() { return FirstWindowTakingInput(IsDialog); }
 
 ModalStep::ModalStep() { Write(kDepth, Read(kDepth) + 1); }
 

@@ -126,14 +126,7 @@ TEST_F(MainFormFilesTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheSc
     const auto cases = LongBadLineCases();
     std::optional<SeenBox> seen;
     // The error box, not the file dialog before it, is shown for real.
-    dialogs.whileOpen = [&] {
-        if (dialogs.boxes.empty() || seen) return;
-        const auto& box = dialogs.boxes.back();
-        // A text of megabytes would hold the real box for minutes: its length fails below.
-        if (box.text.size() <= 200)
-            seen = ShowRealBox(form->Handle(), box.text, box.caption, box.flags,
-                               std::chrono::seconds(10));
-    };
+    dialogs.whileOpen = ShowFirstShortBoxForReal(dialogs, form->Handle(), seen);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto bad = File("bad.vmr");

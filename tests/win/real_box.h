@@ -4,9 +4,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "ui/scripted_dialogs.h"
 #include "ui/text.h"
 
 namespace velmorant::test {
@@ -78,6 +81,18 @@ inline SeenBox ShowRealBox(
     done = true;
     watcher.join();
     return seen;
+}
+
+// For `dialogs.whileOpen`: the first box asked is shown for real into `seen`, unless its text
+// is long (megabytes would hold the real box for minutes: a test fails on the length instead).
+inline std::function<void()> ShowFirstShortBoxForReal(ui::ScriptedDialogs& dialogs, HWND owner,
+                                                      std::optional<SeenBox>& seen) {
+    return [&dialogs, owner, &seen] {
+        if (dialogs.boxes.empty() || seen) return;
+        const auto& box = dialogs.boxes.back();
+        if (box.text.size() <= 200)
+            seen = ShowRealBox(owner, box.text, box.caption, box.flags, std::chrono::seconds(10));
+    };
 }
 
 }  // namespace velmorant::test

@@ -280,14 +280,7 @@ TEST_F(ViewerPaneTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheScree
     const auto cases = test::LongBadLineCases();
     std::optional<test::SeenBox> seen;
     // The error box, not the file dialog before it, is shown for real.
-    dialogs.whileOpen = [&] {
-        if (dialogs.boxes.empty() || seen) return;
-        const auto& box = dialogs.boxes.back();
-        // A text of megabytes would hold the real box for minutes: its length fails below.
-        if (box.text.size() <= 200)
-            seen = test::ShowRealBox(form->Handle(), box.text, box.caption, box.flags,
-                                     std::chrono::seconds(10));
-    };
+    dialogs.whileOpen = test::ShowFirstShortBoxForReal(dialogs, form->Handle(), seen);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto bad = WriteText("bad.vmr", test::FileWithLongBadLine(c.line));
