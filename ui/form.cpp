@@ -166,19 +166,31 @@ void Form::ApplyVisible() {
     }
 }
 
-void Form::Close() {
-    // A second close request that arrives while the first is asking or closing (messages
-    // processed inside its handlers) is the same request.
-    if (closing_) return;
-    closing_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{closing_};
+bool Form::CanClose() {
     bool canClose = true;
     if (OnCloseQuery) OnCloseQuery(canClose);
-    if (!canClose) return;
-    Closed();
+    return canClose;
+}
+
+namespace {
+// Marks a form as closing for the life of a close request: one that arrives meanwhile
+// (messages processed inside its question, Save As or closing) is that same request.
+class ClosingScope {
+public:
+    explicit ClosingScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ClosingScope() { flag_ = false; }
+    ClosingScope(const ClosingScope&) = delete;
+    ClosingScope& operator=(const ClosingScope&) = delete;
+
+private:
+    bool& flag_;
+};
+}  // namespace
+
+void Form::Close() {
+    if (closing_) return;
+    ClosingScope scope(closing_);
+    if (CanClose()) Closed();
 }
 
 void Form::Closed() {
@@ -256,9 +268,11 @@ LRESULT Form::QueryEndSession() {
         BringModalStepToFront();
         return FALSE;
     }
-    bool canClose = true;
-    if (OnCloseQuery) OnCloseQuery(canClose);
-    return canClose ? TRUE : FALSE;
+    // A close under way with nothing open is past its question: the program is ending.
+    if (closing_) return TRUE;
+    // Its question is a close request's too: one that arrives while it asks is the same.
+    ClosingScope scope(closing_);
+    return CanClose() ? TRUE : FALSE;
 }
 
 void Form::EndSession(bool ending) {

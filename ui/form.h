@@ -134,6 +134,8 @@ private:
     bool PressFocusedButton();
     void RestoreFocus();
     void BecomeActiveForm();
+    // Asks OnCloseQuery whether the form may close.
+    bool CanClose();
     // What a close does once it is not refused.
     void Closed();
     // The end of the Windows session: asked like a close, unless a modal step is open.

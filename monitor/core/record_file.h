@@ -31,6 +31,10 @@ inline constexpr std::size_t kMaxCommentLength = 8192;
 inline constexpr std::size_t kMaxCarFieldLength = 255;
 // A bookmark, a frame number: a longer line is read as an empty bookmark ("0").
 inline constexpr std::size_t kMaxBookmarkLength = 40;
+// A reference value, the text of a parameter row's value (a number and its unit, or the
+// identifier's 12 bits): a longer line is read as an empty value, so a damaged one neither
+// fills the list nor makes the next save larger than any reader takes.
+inline constexpr std::size_t kMaxReferenceLength = 40;
 
 // The nine car-description texts in file order: car model, engine model, transaxle model,
 // year, mileage, engine type, cylinders, transmission, drive.

@@ -110,8 +110,12 @@ RecordFileResult Parse(LineCursor& lines, const TimeLocale& locale) {
     }
 
     RecordFileSections& sections = content.Sections;
-    for (int r = 0; r < kReferenceRows; ++r)
-        for (auto& column : sections.References) column.emplace_back(lines.Next());
+    for (int r = 0; r < kReferenceRows; ++r) {
+        for (auto& column : sections.References) {
+            const std::string_view value = lines.Next();
+            column.emplace_back(value.size() > kMaxReferenceLength ? std::string_view() : value);
+        }
+    }
 
     if (!lines.AtEnd()) {
         auto& bookmarks = sections.Bookmarks.emplace();
@@ -149,6 +153,13 @@ RecordFileResult ParseRecordFile(std::string_view bytes, const TimeLocale& local
     RecordFileResult result = Parse(lines, locale);
     result.LinesRead = lines.LinesTaken();
     return result;
+}
+
+std::optional<std::string> WhyRefused(std::string_view bytes, const TimeLocale& locale) {
+    if (bytes.size() > kMaxRecordFileBytes) return std::string(kFileTooLarge);
+    RecordFileResult read = ParseRecordFile(bytes, locale);
+    if (!read.Ok()) return std::move(read.ErrorText);
+    return std::nullopt;
 }
 
 RecordFileResult ReadRecordFile(const std::filesystem::path& path, const TimeLocale& locale) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,14 @@ RecordFileResult ParseRecordFile(std::string_view bytes, const TimeLocale& local
 
 // No record file is this large: 2000 frames with every section full stay well below 2 MB.
 inline constexpr std::uintmax_t kMaxRecordFileBytes = 16u << 20;
+
+inline const std::string kFileTooLarge =
+    "File too large (more than " + std::to_string(kMaxRecordFileBytes >> 20) + " MiB)";
+
+// Why a reader would refuse a file of these bytes (the text it shows, or kFileTooLarge), or
+// nothing when it reads it. The writer asks before it writes: a file the program cannot open
+// again must never replace a recording.
+std::optional<std::string> WhyRefused(std::string_view bytes, const TimeLocale& locale);
 
 // Looks at the first line before anything else, and takes a file larger than any record can
 // be for a file of another kind without reading it.

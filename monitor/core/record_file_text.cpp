@@ -74,8 +74,12 @@ std::string OnOneLine(std::string_view text) {
 }
 
 std::string QuotedValue(std::string_view value) {
-    if (value.size() <= kMaxQuotedLength) return std::string(value);
-    return std::string(value.substr(0, kMaxQuotedLength)) + "...";
+    std::string quoted(value.substr(0, kMaxQuotedLength));
+    // A NUL would end the box's text there, and the others show as nothing or move the text.
+    for (char& c : quoted)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = kControlStandIn;
+    if (value.size() > kMaxQuotedLength) quoted += "...";
+    return quoted;
 }
 
 std::string NotAnIntegerText(std::string_view text) {

@@ -23,11 +23,14 @@ std::string OnOneLine(std::string_view text);
 
 // The most of a value from a file that a shown text quotes.
 inline constexpr std::size_t kMaxQuotedLength = 40;
+// What a quoted value shows for a control character (a NUL, a tab, an escape...).
+inline constexpr char kControlStandIn = '?';
 // A value as a box, panel, status bar or caption quotes it: whole up to kMaxQuotedLength
-// characters, else its first kMaxQuotedLength and "...". A file's line may be megabytes long,
-// and a message box measures its whole text before it shows (Wine's takes minutes for 16 MiB
-// and grows past the screen). Texts are CP1251, one byte a character, so the cut falls between
-// characters.
+// characters, else its first kMaxQuotedLength and "...", each control character shown as
+// kControlStandIn. A file's line may be megabytes long, and a message box measures its whole
+// text before it shows (Wine's takes minutes for 16 MiB and grows past the screen); a NUL in
+// it would cut the text, and with it what is wrong. Texts are CP1251, one byte a character, so
+// the cut falls between characters.
 std::string QuotedValue(std::string_view value);
 
 // The texts a failed conversion shows, quoting the value.

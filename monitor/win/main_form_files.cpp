@@ -214,8 +214,19 @@ void TForm1::SaveRecordAs() {
     const std::filesystem::path& path = target->Path;
     save.SetDefaultExt(exportText ? "csv" : "vmr");
     const auto frames = FramesOf(Record, scrollBar1_.Max());
-    const WriteOutcome out = exportText ? WriteTextExport(path, frames, sections, UserLocale.Time)
-                                        : WriteRecordFile(path, frames, sections, UserLocale.Time);
+    WriteOutcome out;
+    if (exportText) {
+        out = WriteTextExport(path, frames, sections, UserLocale.Time);
+    } else {
+        // Only what the program reads again replaces a file: a recording saved over with one
+        // it refuses would be lost.
+        const std::string bytes = FormatRecordFile(frames, sections, UserLocale.Time);
+        if (const auto why = WhyRefused(bytes, UserLocale.Time)) {
+            ui::ShowMessage(*why + ". Nothing was saved.");
+            return;
+        }
+        out = WriteFileAtomically(path, bytes);
+    }
     if (out.Status == WriteStatus::CreateFailed) {
         ui::ShowMessage(std::string(kFileWriteError));
         return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "monitor/core/record_file_text.h"
 #include "monitor/core/record_file_writer.h"
 #include "tests/native/file_test_support.h"
+#include "tests/support/long_bad_line.h"
 
 using namespace velmorant;
 using namespace velmorant::test;
@@ -308,6 +310,11 @@ TEST(RecordFile, ErrorTextsQuoteAtMostTheStartOfTheValue) {
          "'" + cyrillic + "' is not a valid time"},
         {"41 Cyrillic letters", FrameLine(1, 41), cyrillic + "\xC1",
          "'" + cyrillic + "...' is not a valid time"},
+        // A NUL would end the box's text before it says what is wrong.
+        {"a NUL", 1, std::string("12\0abc", 6), "'12?abc' is not a valid integer value"},
+        {"control characters", FrameLine(1, 3), "\t1\x1B" "2\x7F", "'?1?2?' is not a valid integer value"},
+        {"a NUL past the 40th character", FrameLine(2, 7), nines + std::string(1, '\0'),
+         "'" + nines + "...' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -409,7 +416,7 @@ TEST(RecordFile, HugeCommentCountTakesOnlyTheLinesThere) {
 
 // Comments up to what a memo holds (their line breaks counted as CR LF) and car fields up to
 // their limit open; one character more refuses the whole file, in whichever comment or field
-// it is. Reference values are not bounded: a list row shows a long one as fast as a short one.
+// it is.
 TEST(RecordFile, TextsBeyondTheirLimitsAreRefused) {
     using Lines = std::vector<std::string>;
     const std::string commentsTooLong = "Comments too long (more than 8192 characters)";
@@ -436,8 +443,6 @@ TEST(RecordFile, TextsBeyondTheirLimitsAreRefused) {
              s.ReasonsForDiagnostics = Lines{std::string(8192, 'x'), ""};
          },
          commentsTooLong},
-        {"long reference values",
-         [](auto& s) { s.References[2].assign(25, std::string(100'000, '7')); }, ""},
     };
     for (int i = 0; i < kCarFieldCount; ++i) {
         for (std::size_t length : {255, 256}) {
@@ -464,6 +469,127 @@ TEST(RecordFile, TextsBeyondTheirLimitsAreRefused) {
             EXPECT_EQ(r.ErrorText, c.refusal);
             EXPECT_TRUE(r.Content.Frames.empty());
         }
+    }
+}
+
+// A reference value longer than any parameter's value text reads as empty, as a damaged
+// bookmark does: the file opens, and its next save is no larger than the reader takes. Before,
+// one value of 16 MiB opened, was saved back a few bytes longer and refused from then on.
+TEST(RecordFile, ReferenceValuesBeyondTheirLimitReadAsEmpty) {
+    const std::string atLimit(kMaxReferenceLength, '7');
+    const struct {
+        const char* what;
+        std::string value;
+        std::string read;
+    } cases[] = {
+        {"at the limit", atLimit, atLimit},
+        {"one over", atLimit + "7", ""},
+        {"16 MiB", std::string(16 << 20, '7'), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordFileSections written = FullSections();
+        for (auto& column : written.References) column[0] = column[24] = c.value;
+        const RecordFileResult r =
+            ParseRecordFile(FormatRecordFile(SampleFrames(2), written, kLocale), kLocale);
+        ASSERT_TRUE(r.Ok()) << r.ErrorText;
+        for (const auto& column : r.Content.Sections.References) {
+            ASSERT_EQ(column.size(), 25u);
+            EXPECT_EQ(column[0], c.read);
+            EXPECT_EQ(column[24], c.read);
+            EXPECT_EQ(column[1].substr(0, 1), "c");  // its neighbours are kept
+        }
+        // Saved again, it reads as it was read.
+        const std::string again = FormatRecordFile(r.Content.Frames, r.Content.Sections, kLocale);
+        EXPECT_FALSE(WhyRefused(again, kLocale));
+        EXPECT_LT(again.size(), 20'000u);
+    }
+}
+
+// The writer asks the reader before a file is written: what it would refuse is never written.
+TEST(RecordFile, WhyRefusedGivesTheReadersReason) {
+    const std::string good = FormatRecordFile(SampleFrames(3), FullSections(), kLocale);
+    RecordFileSections longComment = FullSections();
+    longComment.AdditionalDescription = std::vector<std::string>{std::string(8193, 'x')};
+    std::string overTheCap = good;
+    overTheCap.resize(static_cast<std::size_t>(kMaxRecordFileBytes) + 1, '\n');
+    std::string atTheCap = good;
+    atTheCap.resize(static_cast<std::size_t>(kMaxRecordFileBytes), '\n');
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::optional<std::string> why;
+    } cases[] = {
+        {"a good file", good, std::nullopt},
+        {"at the reader's cap", atTheCap, std::nullopt},
+        {"over it", overTheCap, "File too large (more than 16 MiB)"},
+        {"a comment past its limit", FormatRecordFile(SampleFrames(3), longComment, kLocale),
+         "Comments too long (more than 8192 characters)"},
+        {"no frames", FormatRecordFile({}, FullSections(), kLocale), "Unknown file format"},
+        {"a time this PC does not read", [&] {
+             auto lines = SplitLines(good);
+             lines[FrameLine(2, 41)] = "noon";
+             return JoinLines(lines);
+         }(), "'noon' is not a valid time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WhyRefused(c.bytes, kLocale), c.why);
+    }
+}
+
+// The largest record the limits allow: 2000 frames, every text at its limit, times in the
+// longest form a file keeps. Written on one PC and read on another, it opens whole and far
+// below the reader's cap.
+TEST(RecordFile, TheLargestRecordOpensOnAnotherPc) {
+    // Afternoon times, which a 12-hour form writes longest.
+    const auto PmSecond = [](std::size_t k) { return 43200 + static_cast<long>(k * 37 % 43200); };
+    std::vector<RecordedFrame> frames = SampleFrames(kMaxFrames);
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        frames[k].DataBytes.fill(255);
+        frames[k].StoredAt = 45000 + PmSecond(k) / 86400.0;
+    }
+    RecordFileSections sections;
+    for (auto& column : sections.References)
+        column.assign(kReferenceRows, std::string(kMaxReferenceLength, 'r'));
+    sections.Bookmarks.emplace();
+    sections.Bookmarks->fill(std::string(kMaxBookmarkLength, '9'));
+    sections.AdditionalDescription = CommentAtTheLimit();
+    sections.ReasonsForDiagnostics = std::vector<std::string>{std::string(kMaxCommentLength, 'b')};
+    sections.Car.emplace();
+    sections.Car->fill(std::string(kMaxCarFieldLength, '\xC0'));
+
+    const TimeLocale english{"hh:mm:ss tt", ":", "AM", "PM"};
+    const TimeLocale russian{"H:mm:ss", ":", "", ""};
+    const TimeLocale bulgarian{"H:mm:ss 'ч.'", ":", "дп", "чп"};
+    const struct {
+        const char* what;
+        TimeLocale writer, reader;
+        std::size_t timeLength;  // of every time written
+    } pcs[] = {
+        {"English written, Russian read", english, russian, 11},
+        {"Russian written, English read", russian, english, 8},
+        {"Bulgarian written, English read", bulgarian, english, 8},
+    };
+    for (const auto& pc : pcs) {
+        SCOPED_TRACE(pc.what);
+        const std::string bytes = FormatRecordFile(frames, sections, pc.writer);
+        EXPECT_LT(bytes.size(), std::size_t{1} << 20);
+        EXPECT_FALSE(WhyRefused(bytes, pc.writer));
+        EXPECT_EQ(SplitLines(bytes)[FrameLine(kMaxFrames, 41)].size(), pc.timeLength);
+        const RecordFileResult r = ParseRecordFile(bytes, pc.reader);
+        ASSERT_TRUE(r.Ok()) << r.ErrorText;
+        ASSERT_EQ(r.Content.Frames.size(), frames.size());
+        for (std::size_t k = 0; k < frames.size(); ++k) {
+            EXPECT_EQ(r.Content.Frames[k].DataBytes, frames[k].DataBytes);
+            EXPECT_EQ(std::lround(r.Content.Frames[k].StoredAt * 86400), PmSecond(k)) << k;
+        }
+        const RecordFileSections& read = r.Content.Sections;
+        EXPECT_EQ(read.References, sections.References);
+        EXPECT_EQ(read.Bookmarks, sections.Bookmarks);
+        EXPECT_EQ(read.AdditionalDescription, sections.AdditionalDescription);
+        EXPECT_EQ(read.ReasonsForDiagnostics, sections.ReasonsForDiagnostics);
+        EXPECT_EQ(read.Car, sections.Car);
     }
 }
 

@@ -7,22 +7,33 @@
 
 namespace velmorant::test {
 
-std::string FileWithLongBadLine(std::size_t line) {
+std::string FileWithBadLine(std::size_t line, const std::string& text) {
     const std::string one = FormatRecordFile(std::vector<RecordedFrame>(1), {}, {});
     std::size_t end = 0;
     for (std::size_t i = 0; i < line; ++i) end = one.find("\r\n", end) + 2;
-    std::string bytes = one.substr(0, end);
-    bytes.append(static_cast<std::size_t>(kMaxRecordFileBytes) - bytes.size() - 3, '9');
-    bytes += "x\r\n";
+    return one.substr(0, end) + text + "\r\n";
+}
+
+std::string FileWithLongBadLine(std::size_t line) {
+    std::string bytes = FileWithBadLine(line, {});
+    bytes.insert(bytes.size() - 2, static_cast<std::size_t>(kMaxRecordFileBytes) - bytes.size() - 1, '9');
+    bytes.insert(bytes.size() - 2, "x");
     return bytes;
 }
 
 std::vector<LongBadLineCase> LongBadLineCases() {
     const std::string nines(40, '9');
     return {
-        {"frame count", kCountLine, "'" + nines + "...' is not a valid integer value."},
-        {"time", kTimeLine, "'" + nines + "...' is not a valid time."},
+        {"frame count", kCountLine, {}, "'" + nines + "...' is not a valid integer value."},
+        {"time", kTimeLine, {}, "'" + nines + "...' is not a valid time."},
+        // A NUL ended the box's text after "'12", so it said nothing of what was wrong.
+        {"NUL in the frame count", kCountLine, std::string("12\0abc", 6),
+         "'12?abc' is not a valid integer value."},
     };
+}
+
+std::string FileOf(const LongBadLineCase& c) {
+    return c.text.empty() ? FileWithLongBadLine(c.line) : FileWithBadLine(c.line, c.text);
 }
 
 }  // namespace velmorant::test

@@ -13,17 +13,29 @@ namespace velmorant::test {
 inline constexpr std::size_t kCountLine = 1;
 inline constexpr std::size_t kTimeLine = 1 + kFrameBlockLines;
 
-// A one-frame recording cut after line `line`, which is a run of "9" ending in "x" (no
-// conversion takes it) that makes the file as large as a file that is read: 16 MiB.
+// A one-frame recording cut after line `line`, which is `text`.
+std::string FileWithBadLine(std::size_t line, const std::string& text);
+// One whose bad line is a run of "9" ending in "x" (no conversion takes it) that makes the file
+// as large as a file that is read: 16 MiB.
 std::string FileWithLongBadLine(std::size_t line);
 
 // The lines such a file is made with, and the box text that refuses each: the start of the
-// line quoted, then "...".
+// line quoted, then "...", control characters shown as "?".
 struct LongBadLineCase {
     const char* what;
     std::size_t line;
+    std::string text;  // empty: the 16 MiB run
     std::string box;
 };
 std::vector<LongBadLineCase> LongBadLineCases();
+std::string FileOf(const LongBadLineCase& c);
+
+// A comment of as many characters as one holds, counted as a memo holds it: 2731 short lines
+// and the CR LF between them.
+inline std::vector<std::string> CommentAtTheLimit() {
+    std::vector<std::string> lines(2731, "a");
+    lines.back() = "aa";
+    return lines;
+}
 
 }  // namespace velmorant::test

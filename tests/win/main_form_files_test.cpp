@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "tests/support/ecu_stream.h"
 #include "tests/support/long_bad_line.h"
 #include "tests/win/main_window_fixture.h"
+#include "tests/win/program_folder.h"
 #include "tests/win/pump.h"
 #include "tests/win/real_box.h"
 #include "tests/win/recording_support.h"
@@ -29,6 +31,9 @@
 #include "ui/error_box.h"
 #include "ui/modal.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/status_bar.h"
+#include "viewer/pane.h"
+#include "viewer/viewer_form.h"
 
 using namespace velmorant;
 using namespace velmorant::test;
@@ -130,7 +135,7 @@ TEST_F(MainFormFilesTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheSc
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto bad = File("bad.vmr");
-        std::ofstream(bad, std::ios::binary) << FileWithLongBadLine(c.line);
+        std::ofstream(bad, std::ios::binary) << FileOf(c);
         dialogs.boxes.clear();
         seen.reset();
         dialogs.fileAnswers = {ui::FileDialogAnswer{bad, 1}};
@@ -145,9 +150,159 @@ TEST_F(MainFormFilesTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheSc
         EXPECT_LT(seen->shownAt - start, std::chrono::seconds(1));
         EXPECT_TRUE(seen->BoxOnScreen());
         EXPECT_TRUE(seen->OkOnScreen());
+        EXPECT_EQ(seen->text, ui::Cp1251ToWide(c.box));  // the whole text, as the user reads it
         EXPECT_EQ(Get<ui::ScrollBar>("ScrollBar1").Max(), 4);
     }
     dialogs.whileOpen = nullptr;
+}
+
+namespace {
+
+// A recording whose texts `fill` sets, its frames stored in the afternoon and written in 24
+// hours as an earlier version wrote them. The first `longValues` reference values (in file
+// order) are made as long as takes the file to just under the reader's 16 MiB.
+struct LongTextsFile {
+    int frames;
+    std::function<void(RecordFileSections&)> fill;
+    std::size_t longValues = 0;
+
+    std::vector<RecordedFrame> Frames() const {
+        std::vector<RecordedFrame> f(static_cast<std::size_t>(frames));
+        for (int k = 0; k < frames; ++k) {
+            f[k].DataBytes[3] = static_cast<std::uint8_t>(k + 1);
+            f[k].StoredAt = 45000 + Second(k) / 86400.0;
+        }
+        return f;
+    }
+    static long Second(int k) { return 43200 + k * 7 % 43200; }
+    RecordFileSections Sections(std::size_t length) const {
+        RecordFileSections s;
+        s.ReasonsForDiagnostics = std::vector<std::string>{"Проверка"};
+        fill(s);
+        for (std::size_t i = 0; i < longValues; ++i) s.References[i % 3][i / 3].assign(length, '7');
+        return s;
+    }
+    std::string Bytes() const {
+        if (longValues == 0) return FormatRecordFile(Frames(), Sections(0), {});
+        const std::size_t base = FormatRecordFile(Frames(), Sections(0), {}).size();
+        const std::size_t room = static_cast<std::size_t>(kMaxRecordFileBytes) - 100 - base;
+        return FormatRecordFile(Frames(), Sections(room / longValues), {});
+    }
+};
+
+}  // namespace
+
+// Whatever the program opens it saves so that it opens again, in the program and in Viewer,
+// on a PC of other settings. A reference value of megabytes (a damaged file) opened and was
+// saved back a few bytes longer, the times gaining their designators: past the reader's 16 MiB,
+// so the recording saved over was refused from then on.
+TEST_F(MainFormFilesTest, WhatTheProgramOpensItSavesSoThatItOpensAgain) {
+    const TimeLocale english{"hh:mm:ss tt", ":", "AM", "PM"};
+    const TimeLocale russian{"H:mm:ss", ":", "", ""};
+    const auto references = [](RecordFileSections& s) {
+        for (auto& column : s.References) column.assign(kReferenceRows, "12.5 msec");
+    };
+    struct Case {
+        const char* what;
+        LongTextsFile file;
+        std::string row0;  // the first reference column's row 0 once opened
+    };
+    const Case cases[] = {
+        {"one reference value of 16 MiB", {3, references, 1}, ""},
+        {"2000 frames and 75 reference values of 219 KB", {kMaxFrames, references, 75}, ""},
+        {"2000 frames and every text at its limit",
+         {kMaxFrames,
+          [](RecordFileSections& s) {
+              for (auto& column : s.References)
+                  column.assign(kReferenceRows, std::string(kMaxReferenceLength, '7'));
+              s.Bookmarks.emplace();
+              s.Bookmarks->fill(std::string(kMaxBookmarkLength, '9'));
+              s.AdditionalDescription = CommentAtTheLimit();
+              s.ReasonsForDiagnostics =
+                  std::vector<std::string>{std::string(kMaxCommentLength, 'b')};
+              s.Car.emplace();
+              s.Car->fill(std::string(kMaxCarFieldLength, '\xC0'));
+          }},
+         std::string(kMaxReferenceLength, '7')},
+    };
+    const auto Row0 = [&] { return Get<ui::ListView>("ListView3").ItemCaption(0); };
+    const TimeLocale earlier = UserLocale.Time;
+    ProgramFolder env{"velmorant_main_form_files_viewer"};
+    auto viewerForm = std::make_unique<viewer::TForm1>();
+    viewerForm->Create();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto carA = File("carA.vmr");
+        const std::string bytes = c.file.Bytes();
+        ASSERT_LE(bytes.size(), kMaxRecordFileBytes);
+        std::ofstream(carA, std::ios::binary) << bytes;
+        dialogs.boxes.clear();
+        UserLocale.Time = english;
+        ASSERT_TRUE(form->LoadRecordFile(carA));
+        EXPECT_EQ(Get<ui::ScrollBar>("ScrollBar1").Max(), c.file.frames);
+        EXPECT_TRUE(Row0() == c.row0) << "row 0 holds " << Row0().size() << " characters";
+
+        // Saved over itself on a PC with a 12-hour clock, then opened on one with 24 hours.
+        dialogs.fileAnswers = {ui::FileDialogAnswer{carA, 1}};
+        dialogs.answers = {IDYES};
+        Get<ui::MenuItem>("N3").Click();
+        EXPECT_FALSE(RecordUnsaved.load());
+        EXPECT_EQ(Status(), "Data to: carA.vmr");
+        EXPECT_LE(std::filesystem::file_size(carA), kMaxRecordFileBytes);
+        UserLocale.Time = russian;
+        form->Get<ui::MenuItem>("N14").Click();  // New: nothing of it left shown
+        ASSERT_TRUE(form->LoadRecordFile(carA));
+        EXPECT_EQ(Status(), "Data from: carA.vmr");
+        EXPECT_EQ(Get<ui::ScrollBar>("ScrollBar1").Max(), c.file.frames);
+        EXPECT_TRUE(Row0() == c.row0) << "row 0 holds " << Row0().size() << " characters";
+        EXPECT_EQ(Record[c.file.frames].DataBytes[3],
+                  static_cast<std::uint8_t>(c.file.frames));
+        const RecordFileResult read = ReadRecordFile(carA, russian);
+        ASSERT_TRUE(read.Ok()) << read.ErrorText;
+        EXPECT_EQ(std::lround(read.Content.Frames.back().StoredAt * 86400),
+                  LongTextsFile::Second(c.file.frames - 1));
+
+        // Viewer reads it too.
+        dialogs.fileAnswers = {ui::FileDialogAnswer{carA}};
+        viewerForm->Get<ui::MenuItem>("N2").Click();
+        EXPECT_EQ(viewerForm->Get<ui::StatusBar>("StatusBar1").PanelText(0), "carA.vmr");
+        EXPECT_EQ(viewerForm->PaneA().FrameTotal(), c.file.frames);
+
+        std::vector<std::string> texts;
+        for (const auto& box : dialogs.boxes) texts.push_back(box.text);
+        EXPECT_EQ(texts, std::vector<std::string>{"carA.vmr already exists.\nDo you want to replace it?"});
+    }
+    UserLocale.Time = earlier;
+}
+
+// Save As never writes what the program would refuse to open: a box says why, nothing is
+// written, and the file that was there stays as it was.
+TEST_F(MainFormFilesTest, SaveAsNeverWritesWhatTheProgramWouldRefuse) {
+    const auto carA = Recording("carA.vmr", 9);
+    const auto other = File("other.vmr");
+    ASSERT_TRUE(form->LoadRecordFile(carA));
+    std::string before;
+    std::getline(std::ifstream(carA, std::ios::binary), before, '\0');
+    // A comment past what the program reads (no window lets one be typed, but code may set it).
+    car->Memo2().SetLines({std::string(kMaxCommentLength + 1, 'x')});
+    for (const auto& target : {carA, other}) {
+        SCOPED_TRACE(PathText(target.filename()));
+        dialogs.boxes.clear();
+        dialogs.fileAnswers = {ui::FileDialogAnswer{target, 1}};
+        dialogs.answers = {IDYES};
+        Get<ui::MenuItem>("N3").Click();
+        ASSERT_FALSE(dialogs.boxes.empty());
+        EXPECT_EQ(dialogs.boxes.back().text,
+                  "Comments too long (more than 8192 characters). Nothing was saved.");
+        EXPECT_EQ(Status(), "Data from: carA.vmr");
+    }
+    std::string after;
+    std::getline(std::ifstream(carA, std::ios::binary), after, '\0');
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(std::filesystem::exists(other));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);  // no temporary file left
 }
 
 // Save As starts on the current file's name, whether the file came through "View", the

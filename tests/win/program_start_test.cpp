@@ -129,6 +129,46 @@ TEST_F(ProgramStartTest, AWindowThatCannotBeCreatedEndsTheStartInTheErrorBox) {
     }
 }
 
+// The session end's query asks as a close does, and a close request that arrives while it asks
+// (its question or its Save As) is that same request: one question, the session's end refused,
+// and after Cancel nothing is asked again.
+TEST_F(ProgramStartTest, ACloseRequestDuringTheSessionEndsQuestionIsTheSameRequest) {
+    test::ProgramFolder folder("velmorant_program_start_session_query");
+    const auto carA = folder.folder / "carA.vmr";
+    test::WriteTestRecording(carA, 9);
+    TForm1* main = StartProgram();
+    ASSERT_NE(main, nullptr);
+    const struct {
+        const char* what;
+        int answer;
+        std::size_t dialogs;
+    } cases[] = {{"the question cancelled", IDCANCEL, 0}, {"Yes, then Save As cancelled", IDYES, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(main->LoadRecordFile(carA));
+        main->Get<ui::Button>("Button5").Click();
+        ASSERT_TRUE(RecordUnsaved.load());
+        dialogs.boxes.clear();
+        dialogs.fileRequests.clear();
+        dialogs.answers = {c.answer};
+        dialogs.fileAnswers = {std::nullopt};
+        dialogs.whileOpen = [&] {
+            PostMessageW(main->Handle(), WM_CLOSE, 0, 0);
+            SendMessageW(main->Handle(), WM_CLOSE, 0, 0);
+            test::PumpFor(150);
+        };
+        EXPECT_EQ(SendMessageW(main->Handle(), WM_QUERYENDSESSION, 0, 0), FALSE);
+        dialogs.whileOpen = nullptr;
+        test::PumpFor(400);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, "Data not saved. Save to file?");
+        EXPECT_EQ(dialogs.fileRequests.size(), c.dialogs);
+        EXPECT_TRUE(IsWindowVisible(main->Handle()));
+        EXPECT_TRUE(RecordUnsaved.load());
+    }
+    RecordUnsaved = false;
+}
+
 // The Windows session ending while Save As is open ends every modal step and the program:
 // the dialog's answer (Wine's dialog can hand back the name offered when the quit ends it)
 // saves nothing, no box is asked afterwards, the close's steps run (settings written), the

@@ -21,6 +21,7 @@ struct SeenBox {
     RECT box{};
     RECT ok{};
     RECT screen{};
+    std::wstring text;  // what the box says
 
     int Width() const { return box.right - box.left; }
     int Height() const { return box.bottom - box.top; }
@@ -67,6 +68,10 @@ inline SeenBox ShowRealBox(
                 seen.appeared = true;
                 GetWindowRect(box, &seen.box);
                 if (HWND ok = GetDlgItem(box, IDOK)) GetWindowRect(ok, &seen.ok);
+                // The message is the box's static control of id 0xFFFF.
+                wchar_t said[512] = {};
+                GetDlgItemTextW(box, 0xFFFF, said, 512);
+                seen.text = said;
                 seen.screen = {
                     GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                     GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),

@@ -283,7 +283,7 @@ TEST_F(ViewerPaneTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheScree
     dialogs.whileOpen = test::ShowFirstShortBoxForReal(dialogs, form->Handle(), seen);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto bad = WriteText("bad.vmr", test::FileWithLongBadLine(c.line));
+        const auto bad = WriteText("bad.vmr", test::FileOf(c));
         dialogs.boxes.clear();
         seen.reset();
         const auto start = std::chrono::steady_clock::now();
@@ -297,6 +297,7 @@ TEST_F(ViewerPaneTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheScree
         EXPECT_LT(seen->shownAt - start, std::chrono::seconds(1));
         EXPECT_TRUE(seen->BoxOnScreen());
         EXPECT_TRUE(seen->OkOnScreen());
+        EXPECT_EQ(seen->text, ui::Cp1251ToWide(c.box));  // the whole text, as the user reads it
         EXPECT_EQ(pane.FrameTotal(), 10);
         EXPECT_EQ(Status(0), "good.vmr");
     }
