@@ -161,6 +161,7 @@ std::vector<FileCase> FileCases() {
         {"car-9x10K", sections(WithCarFields, 10'000)},
         {"car-9x100K", sections(WithCarFields, 100'000)},
         {"car-9x1M", sections(WithCarFields, 1'000'000)},
+        {"refs-75x40", sections(WithReferences, kMaxReferenceLength)},
         {"refs-75x255", sections(WithReferences, 255)},
         {"refs-75x10K", sections(WithReferences, 10'000)},
         {"refs-75x100K", sections(WithReferences, 100'000)},
@@ -211,6 +212,9 @@ bool ShownAsWritten(TForm1& main, TForm6& car, const RecordFileSections& s) {
     for (int c = 0; c < kReferenceColumns; ++c) {
         std::vector<std::string> written = s.References[c];
         written.resize(kReferenceRows);
+        // A value longer than any parameter's text is shown empty.
+        for (std::string& value : written)
+            if (value.size() > kMaxReferenceLength) value.clear();
         if (ListItems(main, 3 + c) != written) return false;
     }
     return true;
