@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "monitor/charts/user_locale.h"
 #include "monitor/core/settings_file.h"
@@ -21,6 +22,12 @@ namespace velmorant::viewer {
 namespace {
 
 constexpr char kCaption[] = "Velmorant Viewer - view and compare data";
+
+// The main program's settings file: the process's executable with ".ini". A failing write of
+// the version rule throws before anything is assigned, so every value keeps what it held.
+void ReadValues() {
+    Values = ReadViewerSettings(SettingsPathOf(ui::ExecutablePath()));
+}
 
 }  // namespace
 
@@ -63,11 +70,15 @@ void TForm1::FormCreate() {
     Locale = ReadUserLocale();
     paneA_.Create();
     paneB_.Create();
-    LoadSettings();
+    // Quiet: the program reads the same file right after loading its plug-ins and reports a
+    // failure itself. Counted as reported, so the resizes of the creation stay quiet too.
+    settingsErrors_.Guarded([](std::string_view) {}, ReadValues);
     ResizeComponents();
 }
 
 void TForm1::FormShow() {
+    // The first handler of a showing; its activation and resizes read the settings again.
+    settingsErrors_.NewShowing();
     LoadSettings();
     // A file changed on disk, or changed units, show again; a pane whose file was not
     // understood stays as it is. One pane's failure does not keep the other from reading.
@@ -117,10 +128,8 @@ void TForm1::ResizeComponents() {
 }
 
 void TForm1::LoadSettings() {
-    // The main program's settings file: the process's executable with ".ini". A failing
-    // write of the version rule throws before anything is assigned, so every value keeps
-    // what it held.
-    Values = ReadViewerSettings(SettingsPathOf(ui::ExecutablePath()));
+    // A failure is reported once in a showing, and the handler goes on with the values held.
+    settingsErrors_.Guarded(ShowViewerError, ReadValues);
 }
 
 void TForm1::ChooseFile(Pane& pane) {

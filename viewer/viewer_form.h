@@ -8,6 +8,7 @@
 #include "ui/list_view.h"
 #include "ui/panel.h"
 #include "ui/range_control.h"
+#include "ui/showing_errors.h"
 #include "ui/status_bar.h"
 #include "viewer/pane.h"
 
@@ -25,7 +26,9 @@ public:
     void FormActivate();
     void FormKeyPress(char& key);
     void ResizeComponents();
-    // The main program's settings, as far as Viewer uses them, into Values.
+    // The main program's settings, as far as Viewer uses them, into Values. A file that
+    // cannot be read (an old one whose erasure cannot be written) keeps the values and is
+    // reported in Viewer's box once in a showing.
     void LoadSettings();
 
     void N2Click();  // View first file
@@ -64,6 +67,7 @@ private:
 
     Pane paneA_;
     Pane paneB_;
+    ui::ShowingErrors settingsErrors_;
 };
 
 }  // namespace velmorant::viewer

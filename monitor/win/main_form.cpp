@@ -394,8 +394,9 @@ void TForm1::Timer2Timer() {
     // other windows can let this timer fire before the 30 ms one has even started.
     StoreStartupFrame();
     // The settings are read again before the file, as the settings window's creation does.
-    // Settings that cannot be read (an old file whose erasure cannot be written) are reported
-    // and the file the program was started with is opened all the same.
+    // Settings that cannot be read (an old file whose erasure cannot be written) were
+    // reported by that creation, and the file the program was started with is opened all
+    // the same.
     ui::Guarded([] { Forms.Form9->FormCreate(); });
     if (!ui::CommandLineArguments().empty()) LoadRecordFile(commandLineFile_);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "monitor/core/record_file_text.h"
 #include "monitor/win/capture_port.h"
@@ -73,7 +74,9 @@ std::int32_t& TForm9::DZ() { return ProgramSettings.Param.DZ; }
 std::int32_t& TForm9::Korr() { return ProgramSettings.Param.Korr; }
 
 void TForm9::LoadSettings() {
-    LoadProgramSettings();
+    // The rest of the showing goes on with the settings in memory: the boxes still show them.
+    const auto report = [](std::string_view message) { ui::ShowErrorBox(message); };
+    if (!settingsErrors_.Guarded(report, LoadProgramSettings)) return;
     if (OnSettingsRead) OnSettingsRead(LoadCarDefaults);
 }
 
@@ -137,6 +140,8 @@ void TForm9::FormCreate() {
 }
 
 void TForm9::FormShow() {
+    // A reading that fails is reported again in each showing.
+    settingsErrors_.NewShowing();
     LoadCarDefaults = false;
     LoadSettings();
     ShowSettings();

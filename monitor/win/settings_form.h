@@ -6,6 +6,7 @@
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/showing_errors.h"
 
 namespace velmorant {
 
@@ -17,7 +18,10 @@ public:
     TForm9();
 
     // Reads the settings file into ProgramSettings (publishing the inverse-adapter setting)
-    // and then runs OnSettingsRead. A failed erasure by the version rule throws.
+    // and then runs OnSettingsRead. A file that cannot be read (an old one whose erasure by
+    // the version rule cannot be written) leaves the settings in memory as they were and is
+    // reported in the error box, once in a showing: the start (creation and the start-up
+    // step's reading again) counts as one.
     void LoadSettings();
     // The settings in memory into the boxes and edits.
     void ShowSettings();
@@ -83,6 +87,7 @@ private:
     ui::Edit& edit2_;
     ui::Edit& edit3_;
     ui::Button& button1_;
+    ui::ShowingErrors settingsErrors_;
 };
 
 }  // namespace velmorant

@@ -18,6 +18,7 @@
 #include "monitor/win/large_display_form.h"
 #include "monitor/win/main_form.h"
 #include "monitor/win/program_state.h"
+#include "tests/win/held_settings.h"
 #include "tests/win/program_folder.h"
 #include "tests/win/program_windows_fixture.h"
 #include "tests/win/pump.h"
@@ -551,25 +552,62 @@ TEST_F(ProgramFormsTest, SettingsAreWrittenInPlaceWhereNoTemporaryFileCanBeMade)
 }
 
 // Started with a file while an old settings file cannot be erased (another program holds it
-// open): both readings say so in the error box, and the file is opened all the same.
+// open): the start reads it twice (the settings window's creation, then before the file) and
+// says so in one error box; the settings window shows the settings held and the file is
+// opened all the same.
 TEST_F(ProgramFormsTest, CommandLineFileOpensWhenTheSettingsCannotBeErased) {
     const auto file = env.folder / "recording.vmr";
     test::WriteTestRecording(file, 12);
     env.arguments = {file.wstring()};
-    std::ofstream(SettingsFile(), std::ios::binary)
-        << "[Main]\r\nVersion=7000\r\n[Param]\r\nVozduh=4\r\n";
-    HANDLE held = CreateFileW(SettingsFile().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    struct Release {
-        HANDLE handle;
-        ~Release() { CloseHandle(handle); }
-    } release{held};
+    const test::HeldOldSettings held(SettingsFile());
+    ASSERT_TRUE(held.Held());
     Create();
     main->Timer2Timer();
-    const std::string unable = "Unable to write to " + PathText(SettingsFile()) + ".";
-    ASSERT_EQ(dialogs.boxes.size(), 2u);
-    for (const auto& box : dialogs.boxes) EXPECT_EQ(box.text, unable);
+    const std::string unable = held.UnableToWrite();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, unable);
+    EXPECT_EQ(dialogs.boxes[0].caption, "Velmorant");
+    EXPECT_TRUE(Forms.Form9->Get<ui::CheckBox>("CheckBox6").Checked());
     EXPECT_EQ(main->Get<ui::ScrollBar>("ScrollBar1").Max(), 12);
     EXPECT_EQ(main->Get<ui::Edit>("Edit1").Text(), "Data from: recording.vmr");
+}
+
+// An old settings file that cannot be erased (another program holds it open): each showing
+// of the settings window, through its command, says so in one box and still shows the
+// settings held, with the unit choices enabled as they say; its close writes them, which
+// fails in a box of its own.
+TEST_F(ProgramFormsTest,
+       SettingsThatCannotBeErasedAreReportedOnceInEachShowingOfTheSettingsWindow) {
+    Create();
+    main->Show();
+    main->Timer6Timer();  // start-up done: the settings window's close writes the file
+    ASSERT_TRUE(main->StartupDone());
+    const test::HeldOldSettings held(SettingsFile());
+    ASSERT_TRUE(held.Held());
+    const std::string unable = held.UnableToWrite();
+    TForm9& settings = *Forms.Form9;
+    // Settings held that the boxes do not show yet: the user's own, MAP-Turbo in mm.
+    ProgramSettings.Param.Standart = 0;
+    ProgramSettings.Param.Vozduh = 4;
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        dialogs.boxes.clear();
+        main->Get<ui::MenuItem>("N34").Click();
+        test::PumpFor(100);
+        ASSERT_TRUE(IsWindowVisible(settings.Handle()));
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, unable);
+        EXPECT_EQ(dialogs.boxes[0].caption, "Velmorant");
+        EXPECT_TRUE(settings.Get<ui::CheckBox>("CheckBox17").Checked());
+        EXPECT_TRUE(settings.Get<ui::CheckBox>("CheckBox2").Checked());
+        EXPECT_TRUE(settings.Get<ui::CheckBox>("CheckBox9").Enabled());
+
+        settings.Get<ui::Button>("Button1").Click();
+        EXPECT_FALSE(IsWindowVisible(settings.Handle()));
+        ASSERT_EQ(dialogs.boxes.size(), 2u);
+        EXPECT_EQ(dialogs.boxes[1].text, unable);
+    }
+    EXPECT_EQ(ProgramSettings.Param.Vozduh, 4);
+    main->FormClose();
 }

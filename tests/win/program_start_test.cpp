@@ -8,29 +8,38 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "monitor/win/main_form.h"
 #include "monitor/core/settings_file.h"
+#include "monitor/win/main_form.h"
 #include "monitor/win/program_forms.h"
 #include "monitor/win/program_state.h"
+#include "tests/win/held_settings.h"
 #include "tests/win/program_folder.h"
 #include "tests/win/program_windows_fixture.h"
 #include "tests/win/pump.h"
+#include "tests/win/real_box.h"
 #include "tests/win/recording_support.h"
 #include "tests/win/window_text.h"
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/edit.h"
 #include "ui/menu.h"
 #include "ui/modal.h"
+#include "ui/program_environment.h"
 
 using namespace velmorant;
 
 namespace {
 
-std::filesystem::path OwnFolder() {
+std::filesystem::path OwnExecutable() {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return std::filesystem::path(path).parent_path();
+    return path;
+}
+
+std::filesystem::path OwnFolder() {
+    return OwnExecutable().parent_path();
 }
 
 std::filesystem::path SystemFolder() {
@@ -72,6 +81,69 @@ TEST_F(ProgramStartTest, CopiesOfSystemLibrariesBesideTheProgramLeaveItAndViewer
     // The window has its controls: the common control classes were there to make them.
     EXPECT_NE(FindWindowExW(viewer[0], nullptr, nullptr, nullptr), nullptr);
     ShowWindow(viewer[0], SW_HIDE);
+}
+
+// The program as this test program is: its own folder, with Viewer.dll beside it, and its own
+// settings file, which the plug-in reads too (its copy of the layer asks Windows, not this
+// program's seam, for the program's path).
+struct OwnProgram : ui::ProgramEnvironment {
+    OwnProgram() { ui::SetProgramEnvironment(this); }
+    ~OwnProgram() override { ui::SetProgramEnvironment(nullptr); }
+    std::filesystem::path ExecutablePath() override { return OwnExecutable(); }
+    std::vector<std::wstring> Arguments() override { return arguments; }
+    std::vector<std::wstring> arguments;
+};
+
+// An old settings file that another program holds open cannot lose "Param" and "FormPos":
+// the start reads it several times (Viewer's window as the plug-ins load, the settings
+// window's creation, with a file on the command line the start-up step) and says so in one
+// box, then goes on with the settings it holds, the file opened. The exit's write is a
+// failure of its own, in a box of its own.
+TEST_F(ProgramStartTest, SettingsThatCannotBeErasedAreReportedOnceAtTheStart) {
+    const auto file = std::filesystem::temp_directory_path() / "velmorant_start_recording.vmr";
+    test::WriteTestRecording(file, 12);
+    for (const bool withFile : {false, true}) {
+        SCOPED_TRACE(withFile ? "with a file on the command line" : "without a file");
+        OwnProgram program;
+        if (withFile) program.arguments = {file.wstring()};
+        const auto settingsFile = SettingsPathOf(program.ExecutablePath());
+        struct Remove {
+            std::filesystem::path file;
+            ~Remove() { std::filesystem::remove(file); }
+        } remove{settingsFile};
+        test::HeldOldSettings held(settingsFile);
+        ASSERT_TRUE(held.Held());
+        dialogs.boxes.clear();
+        test::RealBoxes viewerBoxes;
+
+        TForm1* main = StartProgram();
+        ASSERT_NE(main, nullptr);
+        ASSERT_EQ(main->Plugins().PluginList().size(), 1u);
+        // Past the start-up steps: the command line's file and the delayed step.
+        test::PumpUntil([&] { return main->StartupDone(); });
+        test::PumpFor(300);
+        EXPECT_TRUE(viewerBoxes.boxes.empty());
+        const std::string unable = held.UnableToWrite();
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, unable);
+        EXPECT_EQ(dialogs.boxes[0].caption, "Velmorant");
+        EXPECT_EQ(dialogs.boxes[0].flags, static_cast<UINT>(MB_ICONERROR | MB_OK));
+        // The settings window shows the settings held: the defaults.
+        EXPECT_TRUE(Forms.Form9->Get<ui::CheckBox>("CheckBox6").Checked());
+        EXPECT_EQ(ProgramSettings.Param.Vozduh, ParamSettings{}.Vozduh);
+        if (withFile) {
+            EXPECT_EQ(main->Get<ui::Edit>("Edit1").Text(),
+                      "Data from: velmorant_start_recording.vmr");
+        }
+
+        main->FormClose();
+        ASSERT_EQ(dialogs.boxes.size(), 2u);
+        EXPECT_EQ(dialogs.boxes[1].text, unable);
+        EXPECT_TRUE(viewerBoxes.boxes.empty());
+        ui::App().DestroyForms();
+        Forms = {};
+    }
+    std::filesystem::remove(file);
 }
 
 // Refuses to create the windows whose caption or class is `refused`, as a window's creation

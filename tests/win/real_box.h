@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ui/scripted_dialogs.h"
 #include "ui/text.h"
@@ -99,5 +100,60 @@ inline std::function<void()> ShowFirstShortBoxForReal(ui::ScriptedDialogs& dialo
             seen = ShowRealBox(owner, box.text, box.caption, box.flags, std::chrono::seconds(10));
     };
 }
+
+// Every real message box this thread shows while it lives, recorded and answered with OK as
+// soon as it is set up: the boxes of Viewer.dll, whose own copy of the component layer asks
+// the real ones, not this program's dialog seam.
+class RealBoxes {
+public:
+    struct Box {
+        std::string text;
+        std::string caption;
+    };
+    std::vector<Box> boxes;
+
+    RealBoxes() {
+        current_ = this;
+        hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, Hook, nullptr, GetCurrentThreadId());
+    }
+    ~RealBoxes() {
+        UnhookWindowsHookEx(hook_);
+        current_ = nullptr;
+    }
+    RealBoxes(const RealBoxes&) = delete;
+    RealBoxes& operator=(const RealBoxes&) = delete;
+
+private:
+    static std::string TextOf(HWND window) {
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+        return ui::WideToCp1251(text);
+    }
+    // The box's message: the text of its static control that has one (the icon has none).
+    static std::string MessageOf(HWND box) {
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t name[8] = {};
+            GetClassNameW(child, name, 8);
+            if (lstrcmpiW(name, L"Static") == 0 && GetWindowTextLengthW(child) > 0)
+                return TextOf(child);
+        }
+        return {};
+    }
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        const auto& call = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        wchar_t name[8] = {};
+        // Once the dialog has set its texts: they are read, and OK waits in its queue.
+        if (code == HC_ACTION && call.message == WM_INITDIALOG && current_ &&
+            GetClassNameW(call.hwnd, name, 8) && lstrcmpW(name, L"#32770") == 0) {
+            current_->boxes.push_back({MessageOf(call.hwnd), TextOf(call.hwnd)});
+            PostMessageW(call.hwnd, WM_COMMAND, IDOK, 0);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline RealBoxes* current_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
 
 }  // namespace velmorant::test

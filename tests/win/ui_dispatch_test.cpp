@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/application.h"
 #include "ui/button.h"
@@ -16,6 +18,7 @@
 #include "ui/program_environment.h"
 #include "ui/range_control.h"
 #include "ui/scripted_dialogs.h"
+#include "ui/showing_errors.h"
 #include "ui/timer.h"
 
 namespace {
@@ -40,6 +43,45 @@ TEST(ErrorBoxTextTest, AddsAFullStopAfterCharactersThatSortAfterIt) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ui::ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+// The handlers of one showing that fail alike tell the user once; another error, and the
+// same one in the next showing, are told again.
+TEST(ShowingErrorsTest, EachErrorTextOnceInAShowing) {
+    constexpr const char* kNewShowing = "|";
+    constexpr const char* kSucceeds = "";
+    struct Case {
+        const char* what;
+        std::vector<const char*> steps;  // an error's text, kSucceeds or kNewShowing
+        std::vector<std::string> reported;
+    };
+    const Case cases[] = {
+        {"one error, four handlers", {"A", "A", "A", "A"}, {"A"}},
+        {"a success between", {"A", kSucceeds, "A"}, {"A"}},
+        {"two errors", {"A", "B", "A", "B"}, {"A", "B"}},
+        {"two showings", {"A", "A", kNewShowing, "A", "A"}, {"A", "A"}},
+        {"another error in the next showing", {"A", kNewShowing, "B", "A"}, {"A", "B", "A"}},
+        {"errors of no text", {nullptr, nullptr}, {"Unknown error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::ShowingErrors errors;
+        std::vector<std::string> reported;
+        for (const char* step : c.steps) {
+            if (step && std::string_view(step) == kNewShowing) {
+                errors.NewShowing();
+                continue;
+            }
+            const bool ran =
+                errors.Guarded([&](std::string_view message) { reported.emplace_back(message); },
+                               [step] {
+                                   if (!step) throw 42;
+                                   if (*step) throw std::runtime_error(step);
+                               });
+            EXPECT_EQ(ran, step && !*step);
+        }
+        EXPECT_EQ(reported, c.reported);
+    }
 }
 
 const ui::FormDesign kDesign{.name = "DispatchForm", .caption = "Dispatch", .clientWidth = 200,

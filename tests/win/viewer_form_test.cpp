@@ -13,6 +13,7 @@
 #include "monitor/win/program_state.h"
 #include "monitor/win/settings_form.h"
 #include "tests/win/activation_support.h"
+#include "tests/win/held_settings.h"
 #include "tests/win/program_folder.h"
 #include "tests/win/recording_support.h"
 #include "ui/application.h"
@@ -150,22 +151,44 @@ TEST_F(ViewerFormTest, SettingsAreReadOnlyWithTheVersionRule) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-TEST_F(ViewerFormTest, OldFileThatCannotBeWrittenKeepsTheValuesAndSaysSoInViewersBox) {
-    WriteSettingsText("[Param]\r\nVozduh=4\r\n");
-    // Another program holds the file open for reading only.
-    HANDLE held = CreateFileW(env.SettingsFile().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+// An old settings file that another program holds open cannot lose "Param" and "FormPos":
+// the values keep what they held, each showing says so once in Viewer's box however often
+// it reads the settings again (activation, the panes' resizes), and the showing still reads
+// both panes' files again.
+TEST_F(ViewerFormTest, OldFileThatCannotBeWrittenIsReportedOnceAShowingAndTheShowingGoesOn) {
+    const auto fileA = env.folder / "a.vmr";
+    const auto fileB = env.folder / "b.vmr";
+    test::WriteTestRecording(fileA, 3);
+    test::WriteTestRecording(fileB, 4);
+    dialogs.fileAnswers = {ui::FileDialogAnswer{fileA}, ui::FileDialogAnswer{fileB}};
+    form->N2Click();
+    form->N7Click();
+    const test::HeldOldSettings held(env.SettingsFile(), "[Param]\r\nVozduh=4\r\n");
+    ASSERT_TRUE(held.Held());
     viewer::Values.Vozduh = 9;
-    // A pane resize reads the settings, through the handler's barrier.
-    auto& pane = Get<ui::Panel>("Panel4");
-    pane.SetHeight(pane.Height() + 10);
-    CloseHandle(held);
-    EXPECT_EQ(viewer::Values.Vozduh, 9);
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].text, "Unable to write to " + env.SettingsFile().string() + ".");
-    EXPECT_EQ(dialogs.boxes[0].caption, "Viewer");
-    EXPECT_EQ(dialogs.boxes[0].flags, static_cast<UINT>(MB_ICONERROR | MB_OK));
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        test::WriteTestRecording(fileA, 3 + 10 * showing);
+        test::WriteTestRecording(fileB, 4 + 10 * showing);
+        form->Show();
+        PumpFor(100);
+        // Activated and resized again in the same showing, through the handlers' barrier.
+        form->OnActivate();
+        auto& pane = Get<ui::Panel>("Panel4");
+        pane.SetHeight(pane.Height() + 10);
+        EXPECT_EQ(dialogs.boxes.size(), static_cast<std::size_t>(showing));
+        EXPECT_EQ(form->PaneA().FrameTotal(), 3 + 10 * showing);
+        EXPECT_EQ(form->PaneB().FrameTotal(), 4 + 10 * showing);
+        EXPECT_EQ(viewer::Values.Vozduh, 9);
+        form->Hide();
+    }
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    for (const auto& box : dialogs.boxes) {
+        EXPECT_EQ(box.text, held.UnableToWrite());
+        EXPECT_EQ(box.caption, "Viewer");
+        EXPECT_EQ(box.flags, static_cast<UINT>(MB_ICONERROR | MB_OK));
+    }
 }
 
 TEST_F(ViewerFormTest, UnitChosenInTheSettingsWindowReachesTheNextActivation) {

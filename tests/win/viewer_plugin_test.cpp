@@ -17,6 +17,8 @@
 #include "monitor/win/program_state.h"
 #include "monitor/win/serial_api.h"
 #include "tests/win/activation_support.h"
+#include "tests/win/held_settings.h"
+#include "tests/win/real_box.h"
 #include "tests/win/recording_support.h"
 #include "tests/win/scripted_line.h"
 #include "tests/win/window_text.h"
@@ -239,6 +241,45 @@ TEST_F(ViewerPluginTest, ShowingAppliesTheVersionRuleToTheProgramsSettingsFile) 
     EXPECT_FALSE(after.HasSection("FormPos"));
     EXPECT_EQ(after.ReadString("Start", "ManyInstances", ""), "1");
     PressEsc(Viewer());
+    std::filesystem::remove(OwnSettingsFile());
+}
+
+// An old settings file that another program holds open cannot lose "Param" and "FormPos":
+// each showing of the window says so once, in Viewer's real box, however often the showing
+// reads the settings again (its activations, the panes' resizes as it is restored and
+// maximised); hidden with Esc and shown again, it says so once more.
+TEST_F(ViewerPluginTest, SettingsThatCannotBeErasedAreReportedOnceInEachShowing) {
+    test::HeldOldSettings held(OwnSettingsFile());
+    ASSERT_TRUE(held.Held());
+    dialogs->boxes.clear();
+    test::RealBoxes viewerBoxes;
+
+    for (std::size_t showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        ChooseViewCommand();
+        HWND viewer = Viewer();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(IsWindowVisible(viewer));
+        EXPECT_EQ(viewerBoxes.boxes.size(), showing);
+        // The same showing: activated again after the main window, restored and maximised.
+        for (int again = 0; again < 2; ++again) {
+            SetActiveWindow(main->Handle());
+            PumpFor(50);
+            ShowWindow(viewer, SW_RESTORE);
+            SetActiveWindow(viewer);
+            PumpFor(100);
+        }
+        EXPECT_TRUE(IsZoomed(viewer));
+        PressEsc(viewer);
+        ASSERT_FALSE(IsWindowVisible(viewer));
+    }
+    held.Release();
+    ASSERT_EQ(viewerBoxes.boxes.size(), 2u);
+    for (const auto& box : viewerBoxes.boxes) {
+        EXPECT_EQ(box.text, held.UnableToWrite());
+        EXPECT_EQ(box.caption, "Viewer");
+    }
+    EXPECT_TRUE(dialogs->boxes.empty());
     std::filesystem::remove(OwnSettingsFile());
 }
 
