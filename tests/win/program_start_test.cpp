@@ -201,13 +201,26 @@ TEST_F(ProgramStartTest, AWindowThatCannotBeCreatedEndsTheStartInTheErrorBox) {
     }
 }
 
+// Car A, a recording of 9 frames, in the program's folder.
+std::filesystem::path WriteCarA(const test::ProgramFolder& folder) {
+    const auto carA = folder.folder / "carA.vmr";
+    test::WriteTestRecording(carA, 9);
+    return carA;
+}
+
+// Car A's frames opened and one deleted: the record shown is unsaved.
+void ShowUnsavedCarA(TForm1& main, const std::filesystem::path& carA) {
+    ASSERT_TRUE(main.LoadRecordFile(carA));
+    main.Get<ui::Button>("Button5").Click();
+    ASSERT_TRUE(RecordUnsaved.load());
+}
+
 // The session end's query asks as a close does, and a close request that arrives while it asks
 // (its question or its Save As) is that same request: one question, the session's end refused,
 // and after Cancel nothing is asked again.
 TEST_F(ProgramStartTest, ACloseRequestDuringTheSessionEndsQuestionIsTheSameRequest) {
     test::ProgramFolder folder("velmorant_program_start_session_query");
-    const auto carA = folder.folder / "carA.vmr";
-    test::WriteTestRecording(carA, 9);
+    const auto carA = WriteCarA(folder);
     TForm1* main = StartProgram();
     ASSERT_NE(main, nullptr);
     const struct {
@@ -217,9 +230,7 @@ TEST_F(ProgramStartTest, ACloseRequestDuringTheSessionEndsQuestionIsTheSameReque
     } cases[] = {{"the question cancelled", IDCANCEL, 0}, {"Yes, then Save As cancelled", IDYES, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(main->LoadRecordFile(carA));
-        main->Get<ui::Button>("Button5").Click();
-        ASSERT_TRUE(RecordUnsaved.load());
+        ShowUnsavedCarA(*main, carA);
         dialogs.boxes.clear();
         dialogs.fileRequests.clear();
         dialogs.answers = {c.answer};
@@ -247,13 +258,10 @@ TEST_F(ProgramStartTest, ACloseRequestDuringTheSessionEndsQuestionIsTheSameReque
 // message loop ends within seconds and no recording is touched. (Last: the program ends.)
 TEST_F(ProgramStartTest, TheSessionsEndDuringSaveAsEndsTheProgram) {
     test::ProgramFolder folder("velmorant_program_start_session_end");
-    const auto carA = folder.folder / "carA.vmr";
-    test::WriteTestRecording(carA, 9);
+    const auto carA = WriteCarA(folder);
     TForm1* main = StartProgram();
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(main->LoadRecordFile(carA));
-    main->Get<ui::Button>("Button5").Click();
-    ASSERT_TRUE(RecordUnsaved.load());
+    ShowUnsavedCarA(*main, carA);
     dialogs.boxes.clear();
     dialogs.fileAnswers.assign(5, ui::FileDialogAnswer{carA, 1});
     bool ended = false;
