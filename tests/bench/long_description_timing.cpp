@@ -29,7 +29,7 @@
 #include "monitor/win/program_forms.h"
 #include "monitor/win/program_state.h"
 #include "monitor/win/serial_api.h"
-#include "tests/support/long_bad_line.h"
+#include "tests/support/long_texts.h"
 #include "tests/win/real_box.h"
 #include "tests/win/scripted_line.h"
 #include "ui/application.h"

@@ -10,7 +10,7 @@
 #include "monitor/core/record_file_text.h"
 #include "monitor/core/record_file_writer.h"
 #include "tests/native/file_test_support.h"
-#include "tests/support/long_bad_line.h"
+#include "tests/support/long_texts.h"
 
 using namespace velmorant;
 using namespace velmorant::test;
@@ -549,15 +549,7 @@ TEST(RecordFile, TheLargestRecordOpensOnAnotherPc) {
         frames[k].DataBytes.fill(255);
         frames[k].StoredAt = 45000 + PmSecond(k) / 86400.0;
     }
-    RecordFileSections sections;
-    for (auto& column : sections.References)
-        column.assign(kReferenceRows, std::string(kMaxReferenceLength, 'r'));
-    sections.Bookmarks.emplace();
-    sections.Bookmarks->fill(std::string(kMaxBookmarkLength, '9'));
-    sections.AdditionalDescription = CommentAtTheLimit();
-    sections.ReasonsForDiagnostics = std::vector<std::string>{std::string(kMaxCommentLength, 'b')};
-    sections.Car.emplace();
-    sections.Car->fill(std::string(kMaxCarFieldLength, '\xC0'));
+    const RecordFileSections sections = SectionsAtTheirLimits();
 
     const TimeLocale english{"hh:mm:ss tt", ":", "AM", "PM"};
     const TimeLocale russian{"H:mm:ss", ":", "", ""};

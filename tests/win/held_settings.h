@@ -35,7 +35,7 @@ public:
         handle_ = INVALID_HANDLE_VALUE;
     }
     // The error box's text for the failed write.
-    std::string UnableToWrite() const { return "Unable to write to " + PathText(path_) + "."; }
+    std::string UnableToWrite() const { return UnableToWriteText(path_) + "."; }
 
 private:
     std::filesystem::path path_;

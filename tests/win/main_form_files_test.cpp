@@ -19,11 +19,11 @@
 #include "monitor/win/program_state.h"
 #include "tests/win/clipboard.h"
 #include "tests/support/ecu_stream.h"
-#include "tests/support/long_bad_line.h"
+#include "tests/support/long_texts.h"
 #include "tests/win/main_window_fixture.h"
 #include "tests/win/program_folder.h"
 #include "tests/win/pump.h"
-#include "tests/win/real_box.h"
+#include "tests/win/real_box_checks.h"
 #include "tests/win/recording_support.h"
 #include "tests/win/scripted_line.h"
 #include "ui/application.h"
@@ -146,11 +146,7 @@ TEST_F(MainFormFilesTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheSc
         ASSERT_EQ(dialogs.boxes.size(), 1u);
         EXPECT_EQ(dialogs.boxes[0].text, c.box);
         EXPECT_LT(refused, std::chrono::seconds(1));
-        ASSERT_TRUE(seen && seen->appeared);
-        EXPECT_LT(seen->shownAt - start, std::chrono::seconds(1));
-        EXPECT_TRUE(seen->BoxOnScreen());
-        EXPECT_TRUE(seen->OkOnScreen());
-        EXPECT_EQ(seen->text, ui::Cp1251ToWide(c.box));  // the whole text, as the user reads it
+        ExpectShownAtOnceAndWhole(seen, start, c.box);
         EXPECT_EQ(Get<ui::ScrollBar>("ScrollBar1").Max(), 4);
     }
     dialogs.whileOpen = nullptr;
@@ -183,9 +179,9 @@ struct LongTextsFile {
         return s;
     }
     std::string Bytes() const {
-        if (longValues == 0) return FormatRecordFile(Frames(), Sections(0), {});
-        const std::size_t base = FormatRecordFile(Frames(), Sections(0), {}).size();
-        const std::size_t room = static_cast<std::size_t>(kMaxRecordFileBytes) - 100 - base;
+        std::string bytes = FormatRecordFile(Frames(), Sections(0), {});
+        if (longValues == 0) return bytes;
+        const std::size_t room = static_cast<std::size_t>(kMaxRecordFileBytes) - 100 - bytes.size();
         return FormatRecordFile(Frames(), Sections(room / longValues), {});
     }
 };
@@ -211,18 +207,7 @@ TEST_F(MainFormFilesTest, WhatTheProgramOpensItSavesSoThatItOpensAgain) {
         {"one reference value of 16 MiB", {3, references, 1}, ""},
         {"2000 frames and 75 reference values of 219 KB", {kMaxFrames, references, 75}, ""},
         {"2000 frames and every text at its limit",
-         {kMaxFrames,
-          [](RecordFileSections& s) {
-              for (auto& column : s.References)
-                  column.assign(kReferenceRows, std::string(kMaxReferenceLength, '7'));
-              s.Bookmarks.emplace();
-              s.Bookmarks->fill(std::string(kMaxBookmarkLength, '9'));
-              s.AdditionalDescription = CommentAtTheLimit();
-              s.ReasonsForDiagnostics =
-                  std::vector<std::string>{std::string(kMaxCommentLength, 'b')};
-              s.Car.emplace();
-              s.Car->fill(std::string(kMaxCarFieldLength, '\xC0'));
-          }},
+         {kMaxFrames, [](RecordFileSections& s) { s = SectionsAtTheirLimits(); }},
          std::string(kMaxReferenceLength, '7')},
     };
     const auto Row0 = [&] { return Get<ui::ListView>("ListView3").ItemCaption(0); };

@@ -10,10 +10,28 @@
 #include <thread>
 #include <vector>
 
+#include "tests/win/window_text.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/text.h"
 
 namespace velmorant::test {
+
+// Message boxes and the common dialogs are of the dialog class.
+inline bool IsDialogWindow(HWND w) {
+    wchar_t name[8] = {};
+    return GetClassNameW(w, name, 8) && lstrcmpW(name, L"#32770") == 0;
+}
+
+// A box's message: the text of its static control that has one (the icon has none).
+inline std::wstring BoxMessage(HWND box) {
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[8] = {};
+        GetClassNameW(child, name, 8);
+        if (lstrcmpiW(name, L"Static") == 0 && GetWindowTextLengthW(child) > 0)
+            return WindowText(child);
+    }
+    return {};
+}
 
 // What a user saw of a real message box: when it appeared, and where it and its OK button were.
 struct SeenBox {
@@ -42,9 +60,7 @@ inline HWND VisibleBoxOfThisProcess() {
         [](HWND w, LPARAM p) -> BOOL {
             DWORD process = 0;
             GetWindowThreadProcessId(w, &process);
-            wchar_t name[8] = {};
-            if (process != GetCurrentProcessId() || !IsWindowVisible(w) ||
-                !GetClassNameW(w, name, 8) || lstrcmpW(name, L"#32770") != 0)
+            if (process != GetCurrentProcessId() || !IsWindowVisible(w) || !IsDialogWindow(w))
                 return TRUE;
             *reinterpret_cast<HWND*>(p) = w;
             return FALSE;
@@ -69,10 +85,7 @@ inline SeenBox ShowRealBox(
                 seen.appeared = true;
                 GetWindowRect(box, &seen.box);
                 if (HWND ok = GetDlgItem(box, IDOK)) GetWindowRect(ok, &seen.ok);
-                // The message is the box's static control of id 0xFFFF.
-                wchar_t said[512] = {};
-                GetDlgItemTextW(box, 0xFFFF, said, 512);
-                seen.text = said;
+                seen.text = BoxMessage(box);
                 seen.screen = {
                     GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                     GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
@@ -124,29 +137,13 @@ public:
     RealBoxes& operator=(const RealBoxes&) = delete;
 
 private:
-    static std::string TextOf(HWND window) {
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-        return ui::WideToCp1251(text);
-    }
-    // The box's message: the text of its static control that has one (the icon has none).
-    static std::string MessageOf(HWND box) {
-        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            wchar_t name[8] = {};
-            GetClassNameW(child, name, 8);
-            if (lstrcmpiW(name, L"Static") == 0 && GetWindowTextLengthW(child) > 0)
-                return TextOf(child);
-        }
-        return {};
-    }
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
         const auto& call = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-        wchar_t name[8] = {};
         // Once the dialog has set its texts: they are read, and OK waits in its queue.
         if (code == HC_ACTION && call.message == WM_INITDIALOG && current_ &&
-            GetClassNameW(call.hwnd, name, 8) && lstrcmpW(name, L"#32770") == 0) {
-            current_->boxes.push_back({MessageOf(call.hwnd), TextOf(call.hwnd)});
+            IsDialogWindow(call.hwnd)) {
+            current_->boxes.push_back({ui::WideToCp1251(BoxMessage(call.hwnd)),
+                                       ui::WideToCp1251(WindowText(call.hwnd))});
             PostMessageW(call.hwnd, WM_COMMAND, IDOK, 0);
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);

@@ -12,11 +12,11 @@
 
 #include "monitor/core/parameter_rows.h"
 #include "monitor/core/record_file_writer.h"
-#include "tests/support/long_bad_line.h"
+#include "tests/support/long_texts.h"
 #include "tests/win/activation_support.h"
 #include "tests/win/default_chart_support.h"
 #include "tests/win/program_folder.h"
-#include "tests/win/real_box.h"
+#include "tests/win/real_box_checks.h"
 #include "ui/button.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -293,11 +293,7 @@ TEST_F(ViewerPaneTest, LongLineThatDoesNotConvertIsRefusedInABoxThatFitsTheScree
         EXPECT_EQ(dialogs.boxes[0].text, c.box);
         EXPECT_EQ(dialogs.boxes[0].caption, "Viewer");
         EXPECT_LT(refused, std::chrono::seconds(1));
-        ASSERT_TRUE(seen && seen->appeared);
-        EXPECT_LT(seen->shownAt - start, std::chrono::seconds(1));
-        EXPECT_TRUE(seen->BoxOnScreen());
-        EXPECT_TRUE(seen->OkOnScreen());
-        EXPECT_EQ(seen->text, ui::Cp1251ToWide(c.box));  // the whole text, as the user reads it
+        test::ExpectShownAtOnceAndWhole(seen, start, c.box);
         EXPECT_EQ(pane.FrameTotal(), 10);
         EXPECT_EQ(Status(0), "good.vmr");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+// Recordings with texts at and beyond the limits the readers set.
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -32,10 +34,10 @@ std::string FileOf(const LongBadLineCase& c);
 
 // A comment of as many characters as one holds, counted as a memo holds it: 2731 short lines
 // and the CR LF between them.
-inline std::vector<std::string> CommentAtTheLimit() {
-    std::vector<std::string> lines(2731, "a");
-    lines.back() = "aa";
-    return lines;
-}
+std::vector<std::string> CommentAtTheLimit();
+
+// Every text of a recording at its limit: reference values ("7"s) and bookmarks of 40
+// characters, both comments of 8192, the car fields of 255.
+RecordFileSections SectionsAtTheirLimits();
 
 }  // namespace velmorant::test

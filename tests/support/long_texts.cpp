@@ -1,4 +1,4 @@
-#include "tests/support/long_bad_line.h"
+#include "tests/support/long_texts.h"
 
 #include <vector>
 
@@ -34,6 +34,25 @@ std::vector<LongBadLineCase> LongBadLineCases() {
 
 std::string FileOf(const LongBadLineCase& c) {
     return c.text.empty() ? FileWithLongBadLine(c.line) : FileWithBadLine(c.line, c.text);
+}
+
+std::vector<std::string> CommentAtTheLimit() {
+    std::vector<std::string> lines(2731, "a");
+    lines.back() = "aa";
+    return lines;
+}
+
+RecordFileSections SectionsAtTheirLimits() {
+    RecordFileSections s;
+    for (auto& column : s.References)
+        column.assign(kReferenceRows, std::string(kMaxReferenceLength, '7'));
+    s.Bookmarks.emplace();
+    s.Bookmarks->fill(std::string(kMaxBookmarkLength, '9'));
+    s.AdditionalDescription = CommentAtTheLimit();
+    s.ReasonsForDiagnostics = std::vector<std::string>{std::string(kMaxCommentLength, 'b')};
+    s.Car.emplace();
+    s.Car->fill(std::string(kMaxCarFieldLength, '\xC0'));
+    return s;
 }
 
 }  // namespace velmorant::test
